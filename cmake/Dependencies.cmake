@@ -1,0 +1,12 @@
+find_package(PkgConfig REQUIRED)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Widgets Network Svg HttpServer)
+find_package(Qt6Keychain REQUIRED)
+pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.1-c++)
+pkg_check_modules(RapidJSON REQUIRED IMPORTED_TARGET RapidJSON)
+pkg_check_modules(Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
+
+if(MOON_TESTS)
+    find_package(GTest REQUIRED)
+    find_package(benchmark REQUIRED)
+endif()

@@ -1,5 +1,5 @@
 find_package(PkgConfig REQUIRED)
-find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Widgets Network Svg HttpServer)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Widgets Network DBus Svg HttpServer)
 find_package(Qt6Keychain REQUIRED)
 pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.1-c++)
 pkg_check_modules(RapidJSON REQUIRED IMPORTED_TARGET RapidJSON)

@@ -3,6 +3,7 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Widgets Network DBus Svg HttpServer
 find_package(Qt6Keychain REQUIRED)
 pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.1-c++)
 pkg_check_modules(RapidJSON REQUIRED IMPORTED_TARGET RapidJSON)
+pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc)
 pkg_check_modules(Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 

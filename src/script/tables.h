@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "script/value.h"
+
+// Operations on whole tables. All of them end, also on a table that contains itself.
+namespace moon {
+
+namespace table {
+
+inline constexpr int kCopyDepthLimit = 1000;
+
+/// A deep copy, without metatables. Anything but a table is returned as it is, and tables nested
+/// below `depthLimit` are shared. A table inside itself becomes the copy inside itself.
+Value copy2(const Value& value, int depthLimit = kCopyDepthLimit);
+Table copy2(const Table& table, int depthLimit = kCopyDepthLimit);
+
+/// True when both are tables and every entry of `part` equals the entry of `whole` under the same
+/// key, nested tables being compared in the same way. `whole` may hold more.
+bool compare(const Value& part, const Value& whole);
+
+/// The number of entries that are not false; 0 for anything but a table.
+int count(const Value& value);
+
+/// Moves a deep copy of the entry at `position` to the front, and returns the list.
+Table up(const Table& list, int position);
+
+}  // namespace table
+
+/// True when the value equals an entry of the table or of a table nested in it.
+bool searchInTable(const Table& table, const Value& value);
+
+/// Turns text keys that read as a number below 200 into numbers, in place and at every depth.
+/// Returns its argument.
+Value heal_json_string_keys(const Value& value);
+
+/// The keys that are numbers or read as numbers.
+std::vector<double> getTableOfIndexes(const Table& table);
+
+/// Each number or text of a table followed by ", ", and each nested table likewise within braces.
+/// Anything but a table gives its text form.
+std::string writeNumberOrTable(const Value& value);
+
+/// Each number or text of a table followed by ", ", all within braces. Anything but a table gives
+/// its text form.
+std::string printTable(const Value& value);
+
+}  // namespace moon

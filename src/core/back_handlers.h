@@ -1,0 +1,69 @@
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <memory>
+
+namespace moon {
+
+/// What the back key does. Made from any function without arguments; one that answers true leaves
+/// the key to the operating system. Copies of one handler compare equal.
+class BackHandler {
+public:
+    /// A handler that consumes the key and does nothing.
+    BackHandler() = default;
+
+    template <std::invocable Action>
+    requires(!std::same_as<Action, BackHandler>) BackHandler(Action action) {
+        if constexpr (std::is_void_v<std::invoke_result_t<Action>>) {
+            action_ = std::make_shared<Function>([action = std::move(action)]() mutable {
+                action();
+                return false;
+            });
+        } else {
+            action_ = std::make_shared<Function>(std::move(action));
+        }
+    }
+
+    /// Safe even when the handler replaces itself.
+    bool operator()() const {
+        const auto running = action_;
+        return running && (*running)();
+    }
+
+    bool operator==(const BackHandler&) const = default;
+
+private:
+    using Function = std::function<bool()>;
+    std::shared_ptr<Function> action_;
+};
+
+/// The slots of the back key. A screen assigns `backButtonFunction`; an overlay that only has to
+/// silence the key calls `block` and `unblock`.
+class BackHandlers {
+public:
+    /// The handler of the outermost screen.
+    BackHandler memoryBackButtonFunction = [] { return true; };
+    /// What the key calls now.
+    BackHandler backButtonFunction = memoryBackButtonFunction;
+    /// The handler that an overlay has put aside.
+    BackHandler backButtonFunctionReserve = memoryBackButtonFunction;
+
+    /// Puts the handler aside and makes the key do nothing. Blocking twice loses no handler.
+    void block() {
+        if (!blocked()) backButtonFunctionReserve = backButtonFunction;
+        backButtonFunction = blocker_;
+    }
+
+    /// Brings the handler back, unless a screen drawn meanwhile has installed its own.
+    void unblock() {
+        if (blocked()) backButtonFunction = backButtonFunctionReserve;
+    }
+
+private:
+    bool blocked() const { return backButtonFunction == blocker_; }
+
+    BackHandler blocker_ = [] {};
+};
+
+}  // namespace moon

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/alerts.h"
+#include "platform/app_events.h"
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/system.h"
@@ -13,12 +16,16 @@ struct PlatformOptions {
     const Clock& clock;
     DirectoryPaths directories;
     SystemOptions system;
+    Orientation orientation = Orientation::Portrait;
 };
 
 /// Everything that the app asks of the machine, for one run. Members are built from top to bottom.
 struct Platform {
     explicit Platform(const PlatformOptions& options)
-        : clock(options.clock), files(options.directories), system(clock, options.system) {}
+        : clock(options.clock),
+          files(options.directories),
+          system(clock, options.system),
+          scene(clock, frames, options.orientation) {}
 
     const Clock& clock;
     Timers timers{clock};
@@ -26,6 +33,13 @@ struct Platform {
     System system;
     /// The books' generator, which rooms reseed.
     Random random;
+
+    Frames frames{clock, timers};
+    Fonts fonts;
+    Scene scene;
+    Transitions transitions{clock, timers, frames};
+    Alerts alerts;
+    AppEvents events;
 };
 
 }  // namespace moon

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/scene/geometry.h"
+
+namespace moon {
+
+struct Platform;
+
+struct WindowOptions {
+    std::string title;
+    /// In the desktop's units. With zero the window is a portrait one that fits the screen.
+    int width = 0;
+    int height = 0;
+    std::filesystem::path icon;
+
+    /// The orientation that a window of this shape starts in.
+    Orientation orientation() const {
+        return width > height ? Orientation::Landscape : Orientation::Portrait;
+    }
+};
+
+/// Shows the platform's scene in a window and runs the event loop. Returns, after sending
+/// `SystemEvent::Exit`, when the window is closed, the app asks to exit, or the process receives
+/// SIGTERM or SIGINT. A `QApplication` must exist.
+void runInWindow(Platform& platform, const WindowOptions& options);
+
+}  // namespace moon

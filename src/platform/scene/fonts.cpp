@@ -1,6 +1,7 @@
 #include "platform/scene/fonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace moon {
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace moon {
 
@@ -14,7 +13,6 @@ using BookId = std::int64_t;
 
 /// Files and servers give an id as a number or as its digits. Anything else is no id.
 std::optional<BookId> toBookId(const Value& numberOrDigits);
-std::optional<BookId> toBookId(std::string_view digits);
 
 /// "story" and the id: the stem of the book's storage keys and vault files.
 std::string storyNameOf(BookId id);

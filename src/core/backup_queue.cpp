@@ -1,0 +1,39 @@
+#include "core/backup_queue.h"
+
+#include <algorithm>
+
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace moon {
+
+void BackupQueue::backupControl(std::string twin, std::string text) {
+    const auto behindFirst = backups_.empty() ? backups_.end() : std::next(backups_.begin());
+    const auto waiting = std::ranges::find(behindFirst, backups_.end(), twin, &Entry::twin);
+    if (waiting != backups_.end()) {
+        waiting->text = std::move(text);
+        return;
+    }
+    backups_.push_back({std::move(twin), std::move(text)});
+    if (backups_.size() == 1) scheduleFirst();
+}
+
+void BackupQueue::drop(std::string_view twin) {
+    const bool dropsFirst = !backups_.empty() && backups_.front().twin == twin;
+    std::erase_if(backups_, [twin](const Entry& entry) { return entry.twin == twin; });
+    if (dropsFirst) scheduleFirst();
+}
+
+void BackupQueue::scheduleFirst() {
+    firstEntry_.renew();
+    if (!backups_.empty()) timers_.after(kPace, firstEntry_, [this] { writeFirst(); });
+}
+
+void BackupQueue::writeFirst() {
+    const Entry& first = backups_.front();
+    if (!files_.write(Directory::documents, first.twin, first.text)) log_message("not saved: " + first.twin);
+    backups_.pop_front();
+    scheduleFirst();
+}
+
+}  // namespace moon

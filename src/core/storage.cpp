@@ -1,0 +1,185 @@
+#include "core/storage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/settings.h"
+#include "platform/log.h"
+#include "script/json.h"
+#include "script/lua.h"
+#include "script/numbers.h"
+#include "script/tables.h"
+
+namespace moon {
+namespace {
+
+constexpr std::string_view kTwinSuffix = "_backup";
+
+/// A key that contains one of these holds an empty text as an ordinary value.
+constexpr std::string_view kExemptMarks[] = {"cover", "email", "username", "lastAllBoks", "storyName"};
+
+bool contains(std::string_view text, std::string_view piece) {
+    return text.find(piece) != std::string_view::npos;
+}
+
+std::string twinOf(std::string_view key) {
+    return std::string(key).append(kTwinSuffix);
+}
+
+std::string storedText(const Value& value) {
+    return value.truthy() ? value.textForm() : "0";
+}
+
+bool isBlank(const std::optional<std::string>& text) {
+    return !text || text->empty();
+}
+
+std::optional<Value> decoded(Lua& lua, const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    json::Decoded result = json::read(lua, *text, json::Form::Escaped);
+    if (result.error) return std::nullopt;
+    return std::make_optional(std::move(result.value));
+}
+
+}  // namespace
+
+Storage::Storage(Files& files, Timers& timers, Lua& lua, const Settings& settings)
+    : files_(files),
+      lua_(lua),
+      backups_(files, timers),
+      healedStoryName_(storyNameOf(settings.healedVariablesBook)) {
+    countLaunch();
+}
+
+bool Storage::saveData(std::string_view key, const Value& value) {
+    return store(key, storedText(value));
+}
+
+bool Storage::saveJson(std::string_view key, const Value& value) {
+    return store(key, json::encode(value));
+}
+
+bool Storage::store(std::string_view key, std::string text) {
+    const bool written = files_.write(Directory::documents, key, text);
+    if (!written) log_message("not saved: " + std::string(key));
+    if (isValidFileName(key) && !contains(key, kTwinSuffix)) {
+        backups_.backupControl(twinOf(key), std::move(text));
+    }
+    return written;
+}
+
+std::optional<std::string> Storage::loadData(std::string_view key) {
+    auto text = files_.read(Directory::documents, key);
+    if (isBlank(text) && canRestore(key)) {
+        text = files_.read(Directory::documents, twinOf(key));
+        report({.key = std::string(key), .twinDamaged = isBlank(text)});
+    }
+    return text;
+}
+
+std::optional<double> Storage::loadNumber(std::string_view key) {
+    const auto number = textToNumber(loadData(key).value_or(""));
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+Value Storage::loadJson(std::string_view key) {
+    auto text = files_.read(Directory::documents, key);
+    auto value = decoded(lua_, text);
+    if (!value && canRestore(key)) {
+        text = files_.read(Directory::documents, twinOf(key));
+        value = decoded(lua_, text);
+        report({.key = std::string(key), .twinDamaged = !value});
+    }
+    if (!text || failsForTester()) return false;
+    if (!value) return {};
+
+    const bool healed = key == healedStoryName_ + "vars" || key == healedStoryName_ + "globalVars";
+    return healed ? heal_json_string_keys(*value) : *value;
+}
+
+Table Storage::loadTable(std::string_view key) {
+    const Table stored = loadJson(key).asTable();
+    return stored ? stored : lua_.newTable();
+}
+
+std::optional<std::string> Storage::loadDataFromResource(std::string_view path) const {
+    return files_.read(Directory::bundle, path);
+}
+
+std::optional<std::string> Storage::loadDataFromVault(std::string_view name) const {
+    return loadDataFromResource("vault/" + std::string(name));
+}
+
+Value Storage::loadJsonFromVault(std::string_view name) {
+    const auto text = loadDataFromVault(name);
+    if (!text || failsForTester()) return false;
+    return json::decode(lua_, *text);
+}
+
+bool Storage::saveTemporaryData(std::string_view name, const Value& value) {
+    return files_.write(Directory::temporary, name, storedText(value));
+}
+
+bool Storage::doesFileExist(std::string_view name, Directory directory) const {
+    return files_.exists(directory, name);
+}
+
+std::optional<std::filesystem::path> Storage::checkFile(std::string_view name, Directory directory) const {
+    return files_.pathOf(directory, name);
+}
+
+CopyResult Storage::copyFile(std::string_view source, Directory from, std::string_view target, Directory to,
+                             Overwrite overwrite) {
+    if (!files_.exists(from, source)) return CopyResult::noSource;
+    if (overwrite == Overwrite::no && files_.exists(to, target)) return CopyResult::targetExists;
+    return files_.copy(from, source, to, target) ? CopyResult::copied : CopyResult::failed;
+}
+
+bool Storage::deleteFile(std::string_view name, Directory directory) {
+    return files_.remove(directory, name);
+}
+
+bool Storage::deleteFileAndBackup(std::string_view name, Directory directory) {
+    const std::string twin = twinOf(name);
+    if (directory == Directory::documents) backups_.drop(twin);
+    // The twin goes first: left alone by a crash, it would bring the key back as damaged.
+    const bool twinGone = !files_.exists(directory, twin) || deleteFile(twin, directory);
+    return twinGone && deleteFile(name, directory);
+}
+
+void Storage::onDamage(std::function<void(const Damage&)> listener) {
+    damageListener_ = std::move(listener);
+    for (Damage& damage : std::exchange(unreportedDamage_, {})) report(std::move(damage));
+}
+
+bool Storage::canRestore(std::string_view key) const {
+    const auto isInKey = [key](std::string_view mark) { return contains(key, mark); };
+    return isValidFileName(key) && !isInKey(kTwinSuffix) && std::ranges::none_of(kExemptMarks, isInKey) &&
+           files_.exists(Directory::documents, twinOf(key));
+}
+
+void Storage::report(Damage damage) {
+    if (damageListener_) {
+        damageListener_(damage);
+    } else {
+        unreportedDamage_.push_back(std::move(damage));
+    }
+}
+
+bool Storage::failsForTester() {
+    return testerSwitch_ && testerSwitch_() && testerDice_.between(1, 100) > 49;
+}
+
+void Storage::countLaunch() {
+    // Nothing depends on the counter, so a damaged one starts again without troubling the user.
+    const auto stored = files_.read(Directory::documents, "launchNum");
+    const double launch = textToNumber(stored.value_or("")).value_or(1);
+    const std::string rule(30, '-');
+    log_message(rule);
+    log_message("launch sequence number " + numberToText(launch));
+    log_message(rule);
+    saveData("launchNum", launch + 1);
+}
+
+}  // namespace moon

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/backup_queue.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "script/value.h"
+
+namespace moon {
+
+class Lua;
+struct Settings;
+
+/// A key that had to be read from its backup twin.
+struct Damage {
+    std::string key;
+    /// The twin was of no use either.
+    bool twinDamaged = false;
+};
+
+enum class Overwrite { no, yes };
+enum class CopyResult { noSource, targetExists, failed, copied };
+
+/// One text file per key in the documents directory, each with a delayed backup twin. A key that is
+/// no valid file name is never saved and reads as missing.
+class Storage {
+public:
+    /// Also counts the launch.
+    Storage(Files& files, Timers& timers, Lua& lua, const Settings& settings);
+
+    /// Replaces the key's text in one step with a text or a number; no value stores "0". On failure
+    /// the old text stays, a line is logged and the answer is false.
+    bool saveData(std::string_view key, const Value& value = {});
+    /// Saves the value as escaped JSON.
+    bool saveJson(std::string_view key, const Value& value);
+
+    /// An empty or missing text is damage when the key has a twin: the twin's text is given and the
+    /// damage reported. Keys under which an empty text is an ordinary value are exempt.
+    std::optional<std::string> loadData(std::string_view key);
+    /// Nothing unless the text is a finite number.
+    std::optional<double> loadNumber(std::string_view key);
+    /// False for a missing key. A text that is not JSON is damage too, and nil when no twin mends it.
+    Value loadJson(std::string_view key);
+    /// The stored table, else a new, empty one.
+    Table loadTable(std::string_view key);
+
+    /// A file of the bundle, such as "vault/best.json".
+    std::optional<std::string> loadDataFromResource(std::string_view path) const;
+    std::optional<std::string> loadDataFromVault(std::string_view name) const;
+    /// False for a missing file, nil for one that is not JSON.
+    Value loadJsonFromVault(std::string_view name);
+
+    /// Writes a file of the temporary directory, without a twin.
+    bool saveTemporaryData(std::string_view name, const Value& value = {});
+
+    bool doesFileExist(std::string_view name, Directory directory = Directory::documents) const;
+    /// The full path of the name; nothing for a name that is refused.
+    std::optional<std::filesystem::path> checkFile(std::string_view name, Directory directory) const;
+    CopyResult copyFile(std::string_view source, Directory from, std::string_view target, Directory to,
+                        Overwrite overwrite);
+    /// True when the file is gone afterwards. A key whose twin remains comes back at its next read.
+    bool deleteFile(std::string_view name, Directory directory = Directory::documents);
+    /// Removes a key for good: its file, its twin and its waiting twin writes.
+    bool deleteFileAndBackup(std::string_view name, Directory directory = Directory::documents);
+
+    /// Storage is read before anything can be shown, so the listener first hears of all damage so far.
+    void onDamage(std::function<void(const Damage&)> listener);
+
+    /// While `switchedOn` answers true, about half the JSON reads answer as if the file were missing.
+    void setTesterSwitch(std::function<bool()> switchedOn) { testerSwitch_ = std::move(switchedOn); }
+
+private:
+    bool store(std::string_view key, std::string text);
+    bool canRestore(std::string_view key) const;
+    void report(Damage damage);
+    bool failsForTester();
+    void countLaunch();
+
+    Files& files_;
+    Lua& lua_;
+    BackupQueue backups_;
+    std::string healedStoryName_;
+    std::function<void(const Damage&)> damageListener_;
+    std::vector<Damage> unreportedDamage_;
+    std::function<bool()> testerSwitch_;
+    Random testerDice_;
+};
+
+}  // namespace moon

@@ -7,6 +7,7 @@
 
 #include "bundle/pictures.h"
 #include "bundle/step.h"
+#include "bundle/translations.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ struct Step {
 
 constexpr Step kSteps[] = {
     {"pictures", buildPictures},
+    {"translations", buildTranslations},
 };
 
 const Step* findStep(std::string_view name) {

@@ -49,6 +49,8 @@ void prepare(const fs::path& directory) {
     }
 }
 
+// No fsync: it triples the cost of a page turn's saves on a fast disk, and stalls frames on a slow one.
+// The rename is safe against a dying process; a file emptied by a power cut has its backup twin.
 bool writeWhole(const fs::path& path, std::string_view content) {
     OpenFile file(std::fopen(path.c_str(), "wb"));
     if (!file) return false;

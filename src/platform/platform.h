@@ -2,10 +2,13 @@
 
 #include "platform/alerts.h"
 #include "platform/app_events.h"
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/random.h"
+#include "platform/secrets.h"
 #include "platform/system.h"
 #include "platform/timers.h"
 
@@ -16,6 +19,8 @@ struct PlatformOptions {
     const Clock& clock;
     DirectoryPaths directories;
     SystemOptions system;
+    HttpOptions http;
+    std::shared_ptr<Secrets> secrets = std::make_shared<MemorySecrets>();
     Orientation orientation = Orientation::Portrait;
 };
 
@@ -25,12 +30,17 @@ struct Platform {
         : clock(options.clock),
           files(options.directories),
           system(clock, options.system),
+          http(timers, files, options.http),
+          secrets(options.secrets),
           scene(clock, frames, options.orientation) {}
 
     const Clock& clock;
     Timers timers{clock};
     Files files;
     System system;
+    Http http;
+    Audio audio{clock, timers};
+    const std::shared_ptr<Secrets> secrets;
     /// The books' generator, which rooms reseed.
     Random random;
 

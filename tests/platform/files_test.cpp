@@ -1,0 +1,101 @@
+#include "platform/files.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "support/temp_dir.h"
+
+namespace moon::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum Directory;
+
+class FilesTest : public testing::Test {
+protected:
+    std::ptrdiff_t filesOnDisk() const {
+        return std::distance(std::filesystem::directory_iterator(paths.documents), {});
+    }
+
+    TempDir dir;
+    DirectoryPaths paths{dir.path() / "bundle", dir.path() / "data/documents", dir.path() / "data/temporary"};
+    Files files{paths};
+};
+
+TEST_F(FilesTest, KeepsBytesAsTheyAre) {
+    const std::string bytes("a\0\r\n\xff", 5);
+    const std::string longestName(255, 'n');
+    ASSERT_TRUE(files.write(documents, "ключ 1", bytes));
+    ASSERT_TRUE(files.write(documents, longestName, ""));
+    ASSERT_TRUE(files.copy(documents, "ключ 1", temporary, "copy"));
+
+    EXPECT_EQ(files.read(temporary, "copy"), bytes);
+    EXPECT_EQ(files.read(documents, longestName), "");
+    EXPECT_THAT(files.list(documents), ElementsAre(longestName, "ключ 1"));
+    EXPECT_TRUE(files.remove(temporary, "copy"));
+    EXPECT_TRUE(files.remove(temporary, "copy"));
+    EXPECT_EQ(files.read(temporary, "copy"), std::nullopt);
+    EXPECT_FALSE(files.copy(temporary, "copy", documents, "other"));
+}
+
+TEST_F(FilesTest, RefusesNamesThatLeaveTheirDirectory) {
+    ASSERT_TRUE(files.write(temporary, "victim", "safe"));
+    for (const std::string& name : std::initializer_list<std::string>{
+             "", ".", "..", "../temporary/victim", "../data/temporary/victim", paths.temporary / "victim",
+             "a\\b", "a\nb", std::string("a\0b", 3), std::string(256, 'n')}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(files.pathOf(documents, name) || files.pathOf(bundle, name));
+        EXPECT_FALSE(files.read(documents, name) || files.write(documents, name, "x") ||
+                     files.remove(documents, name));
+    }
+    EXPECT_EQ(files.read(temporary, "victim"), "safe");
+}
+
+TEST_F(FilesTest, TheBundleHasFoldersAndIsReadOnly) {
+    std::filesystem::create_directories(paths.bundle / "vault");
+    std::ofstream(paths.bundle / "vault/best.json") << "{}";
+
+    EXPECT_EQ(files.read(bundle, "vault/best.json"), "{}");
+    EXPECT_THAT(files.list(bundle, "vault"), ElementsAre("best.json"));
+    EXPECT_FALSE(files.read(bundle, "vault") || files.exists(bundle, "vault"));
+    EXPECT_FALSE(files.write(bundle, "new", "x") || files.remove(bundle, "vault/best.json"));
+}
+
+TEST_F(FilesTest, AFailedWriteLeavesTheOldContentAndNothingElse) {
+    ASSERT_TRUE(files.write(documents, "key", "old"));
+    for (const FileOperation failing : {FileOperation::write, FileOperation::rename}) {
+        files.setGate([failing](FileOperation operation, std::string_view) { return operation != failing; });
+        EXPECT_FALSE(files.write(documents, "key", "new"));
+    }
+    files.setGate({});
+
+    const auto writeToAFullDisk = [&] {
+        const rlimit twoBytes{2, 2};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &twoBytes);
+        std::_Exit(files.write(documents, "key", "longer"));
+    };
+    EXPECT_EXIT(writeToAFullDisk(), testing::ExitedWithCode(false), "");
+    EXPECT_EQ(files.read(documents, "key"), "old");
+    EXPECT_EQ(filesOnDisk(), 1);
+}
+
+TEST_F(FilesTest, WhatAKilledRunLeftIsNeverListedAndGoesAtTheNextStart) {
+    files.setGate([](FileOperation operation, std::string_view) {
+        if (operation == FileOperation::rename) std::_Exit(0);
+        return true;
+    });
+    EXPECT_EXIT(std::ignore = files.write(documents, "key", "new"), testing::ExitedWithCode(0), "");
+    ASSERT_EQ(filesOnDisk(), 1);
+    EXPECT_THAT(files.list(documents), IsEmpty());
+
+    const Files nextRun(paths);
+    EXPECT_EQ(filesOnDisk(), 0);
+}
+
+}  // namespace
+}  // namespace moon::test

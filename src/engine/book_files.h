@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "core/book_id.h"
+#include "engine/page.h"
+
+namespace moon {
+
+class PartedList;
+struct Core;
+
+/// The pages of any book, as the device and the shipped vault hold them.
+class BookFiles {
+public:
+    explicit BookFiles(Core& core) : core_(core) {}
+
+    /// From the part files, else the translation into the interface language, else the plain file.
+    /// False when there is none, and when one of its parts cannot be read.
+    Pages readStored(BookId book) const;
+    /// In the interface language, else in English, else in Russian. False when there is none.
+    Pages readShipped(BookId book) const;
+
+    /// Whether the book is stored in part files.
+    bool isComplexQuest(BookId book) const;
+    /// Whether the device holds more of the book than an empty first page, readable or not.
+    bool hasContent(BookId book) const;
+
+    /// In characters of the page list as one JSON array, as the server counts; nothing without a file.
+    std::optional<int> storedLength(BookId book) const;
+    std::optional<int> shippedLength(BookId book) const;
+
+private:
+    friend class Stories;
+    PartedList listOf(BookId book) const;
+
+    Core& core_;
+};
+
+}  // namespace moon

@@ -131,9 +131,9 @@ std::optional<std::filesystem::path> Storage::checkFile(std::string_view name, D
 
 CopyResult Storage::copyFile(std::string_view source, Directory from, std::string_view target, Directory to,
                              Overwrite overwrite) {
-    if (!files_.exists(from, source)) return CopyResult::noSource;
-    if (overwrite == Overwrite::no && files_.exists(to, target)) return CopyResult::targetExists;
-    return files_.copy(from, source, to, target) ? CopyResult::copied : CopyResult::failed;
+    if (!files_.exists(from, source)) return CopyResult::NoSource;
+    if (overwrite == Overwrite::No && files_.exists(to, target)) return CopyResult::TargetExists;
+    return files_.copy(from, source, to, target) ? CopyResult::Copied : CopyResult::Failed;
 }
 
 bool Storage::deleteFile(std::string_view name, Directory directory) {

@@ -23,8 +23,8 @@ struct Damage {
     bool twinDamaged = false;
 };
 
-enum class Overwrite { no, yes };
-enum class CopyResult { noSource, targetExists, failed, copied };
+enum class Overwrite { No, Yes };
+enum class CopyResult { NoSource, TargetExists, Failed, Copied };
 
 /// One text file per key in the documents directory, each with a delayed backup twin. A key that is
 /// no valid file name is never saved and reads as missing.

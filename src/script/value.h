@@ -27,13 +27,13 @@ concept Numeric = std::is_arithmetic_v<T> && !std::same_as<T, bool> && !std::sam
 enum class ValueType { Nil, Boolean, Number, Text, Table, Function, Other };
 
 /// A table's key as a parameter: a name, a number or any value. It borrows; never store one.
-class Key {
+class TableKey {
 public:
-    Key(const char* name) : key_(std::string_view(name)) {}
-    Key(std::string_view name) : key_(name) {}
-    Key(const std::string& name) : key_(std::string_view(name)) {}
-    Key(Numeric auto number) : key_(static_cast<double>(number)) {}
-    Key(const Value& value) : key_(&value) {}
+    TableKey(const char* name) : key_(std::string_view(name)) {}
+    TableKey(std::string_view name) : key_(name) {}
+    TableKey(const std::string& name) : key_(std::string_view(name)) {}
+    TableKey(Numeric auto number) : key_(static_cast<double>(number)) {}
+    TableKey(const Value& value) : key_(&value) {}
 
 private:
     friend detail::Stack;
@@ -58,20 +58,20 @@ public:
     /// Tells living tables apart, for use as a key. Null for no table.
     const void* identity() const;
 
-    Value get(Key key) const;
-    Value operator[](Key key) const;
+    Value get(TableKey key) const;
+    Value operator[](TableKey key) const;
     /// Nil removes the entry. A key that is nil or not a number (NaN) is ignored.
-    void set(Key key, const Value& value) const;
-    void erase(Key key) const;
+    void set(TableKey key, const Value& value) const;
+    void erase(TableKey key) const;
     /// The table under the key; whatever else is there is first replaced by a new, empty one.
-    Table ensureTable(Key key) const;
+    Table ensureTable(TableKey key) const;
 
     // These allocate nothing, for walks over a whole book.
-    ValueType typeOf(Key key) const;
+    ValueType typeOf(TableKey key) const;
     /// True when the entry is neither nil nor false.
-    bool has(Key key) const;
+    bool has(TableKey key) const;
     /// The entry when it is a text. The view holds until the entry changes or a script runs.
-    std::optional<std::string_view> textView(Key key) const;
+    std::optional<std::string_view> textView(TableKey key) const;
 
     /// The length of the list, as `#` gives it.
     int size() const;
@@ -156,7 +156,7 @@ public:
     std::string textForm() const;
 
     /// The entry of a table; nil for anything else, so `reply["book"]["id"]` is always safe.
-    Value operator[](Key key) const;
+    Value operator[](TableKey key) const;
 
     /// Calls a function under protection and within the limits of its `Lua`.
     CallResult call(const Values& arguments = {}) const;

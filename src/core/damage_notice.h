@@ -1,0 +1,17 @@
+#pragma once
+
+namespace moon {
+
+struct Core;
+struct Damage;
+
+class MainMenu {
+public:
+    virtual ~MainMenu() = default;
+    virtual void showMainMenu() = 0;
+};
+
+/// Tells the user that a save was read from its backup and, if so, that the backup is damaged too.
+void showDamageNotice(const Damage& damage, Core& core, MainMenu& mainMenu);
+
+}  // namespace moon

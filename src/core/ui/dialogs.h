@@ -1,0 +1,67 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "core/ui/dialog_view.h"
+
+namespace moon {
+
+class BackHandlers;
+class Translator;
+
+enum class DialogStyle {
+    /// The book's only while a script is running.
+    App,
+    /// The book's `standartDialogOptions`, for dialogs that scripts ask for.
+    Book,
+};
+
+/// The modal dialog and its queue. While one is open, text inputs are hidden and the back key does
+/// nothing.
+///
+///     dialogs.showMessage({.header = Rus("Удалить?"),
+///                          .answers = {{.text = Rus("Да"), .afterClose = erase}, {Rus("Нет")}}});
+class Dialogs {
+public:
+    Dialogs(Platform& platform, InterfaceKit& kit, const ScreenMetrics& screen, BackHandlers& back,
+            Translator& Rus, DialogHost& host);
+
+    /// Shows the dialog 150 ms from now, or after those that were asked for earlier.
+    void showMessage(DialogOptions options, DialogStyle style = DialogStyle::App);
+    /// A dialog headed "Ошибка", with the one answer "Ок".
+    void showError(std::string text);
+
+    /// Closes the open dialog, or drops the one that is about to be drawn. Harmless without either.
+    void removeMessage();
+
+    /// True from the request of a dialog until it starts to close.
+    bool activeMessage() const { return active_.has_value(); }
+
+    /// Draws the open dialog again for new screen metrics.
+    void relayout();
+
+private:
+    void request(DialogOptions options);
+    void requestOldestWaiting();
+    void open();
+    void draw();
+    bool acceptTap(std::size_t answer);
+
+    Platform& platform_;
+    InterfaceKit& kit_;
+    const ScreenMetrics& screen_;
+    BackHandlers& back_;
+    Translator& Rus;
+    DialogHost& host_;
+
+    std::optional<DialogOptions> active_;
+    std::deque<DialogOptions> addMessage_;
+    DialogView view_;
+    Timer tapGuard_;
+    /// Renewed whenever the active dialog closes.
+    Lifetime whileActive_;
+    Lifetime lifetime_;
+};
+
+}  // namespace moon

@@ -1,0 +1,113 @@
+#include "core/ui/interface_kit.h"
+
+#include <cassert>
+
+#include "core/screen_metrics.h"
+#include "platform/platform.h"
+
+namespace moon {
+namespace {
+
+std::size_t indexOfLayer(int number) {
+    assert(number >= InterfaceKit::kBottomLayer && number <= InterfaceKit::kTopLayer);
+    return static_cast<std::size_t>(number - InterfaceKit::kBottomLayer);
+}
+
+void removeLayer(const Group& layer) {
+    layer.setRemovable(true);
+    layer.remove();
+}
+
+}  // namespace
+
+InterfaceKit::InterfaceKit(Platform& platform, const ScreenMetrics& screen, LetterEditor& letterEditor)
+    : platform_(platform), screen_(screen), toolbar_(*this, screen, letterEditor) {
+    initLayers();
+}
+
+InterfaceKit::~InterfaceKit() {
+    for (const Group& layer : layers_) removeLayer(layer);
+}
+
+void InterfaceKit::initLayers() {
+    for (Group& layer : layers_) layer = newLayer();
+    resetWorkLayer();
+}
+
+Group InterfaceKit::newLayer() const {
+    const Group layer = Group::create(platform_.scene.root());
+    layer.setRemovable(false);
+    return layer;
+}
+
+Group InterfaceKit::layer(int number) const {
+    return layers_[indexOfLayer(number)];
+}
+
+Group InterfaceKit::newGroupOnLayer(int number, const GroupOptions& options) const {
+    return Group::create(layer(number), options);
+}
+
+void InterfaceKit::clearLayer(int number) {
+    removeLayer(layer(number));
+    layers_[indexOfLayer(number)] = newLayer();
+    for (int above = number + 1; above <= kTopLayer; ++above) layer(above).toFront();
+}
+
+void InterfaceKit::clearAll() {
+    for (const Group& layer : layers_) removeLayer(layer);
+    initLayers();
+}
+
+std::filesystem::path InterfaceKit::picture(std::string_view name) const {
+    return platform_.files.pathOf(Directory::bundle, name).value_or("");
+}
+
+Image InterfaceKit::newImage(const Group& parent, std::string_view name, const ImageOptions& options) const {
+    return Image::create(parent, picture(name), options);
+}
+
+Rect InterfaceKit::newBackdrop(const Group& parent, const Fill& fill) const {
+    const Rect backdrop = Rect::create(parent, {.x = screen_.centerX,
+                                                .y = screen_.centerY,
+                                                .width = screen_.real_sw,
+                                                .height = screen_.sh,
+                                                .fill = fill});
+    backdrop.swallowInput();
+    return backdrop;
+}
+
+Button InterfaceKit::drawButton(const Group& parent, const ButtonOptions& options) const {
+    return Button::create(
+        parent, options,
+        {platform_.timers, platform_.transitions, screen_.defaultFontSize, picture("rectShadow.png")});
+}
+
+TextInput InterfaceKit::newTextField(const Group& parent, TextInputOptions options) {
+    options.lines = InputLines::Single;
+    return registered(TextInput::create(parent, options));
+}
+
+TextInput InterfaceKit::newTextBox(const Group& parent, TextInputOptions options, Toolbar toolbar) {
+    options.lines = InputLines::Multiple;
+    const TextInput box = registered(TextInput::create(parent, options));
+    if (toolbar == Toolbar::Shown) toolbar_.attachTo(box);
+    return box;
+}
+
+TextInput InterfaceKit::registered(TextInput input) {
+    std::erase_if(nativeObjects_, [](const TextInput& known) { return !known; });
+    nativeObjects_.push_back(input);
+    return input;
+}
+
+// Hiding an input ends its editing, and its listeners may make or remove inputs; hence the copy.
+void InterfaceKit::hideAllNativeObjects() {
+    for (const TextInput& input : std::vector(nativeObjects_)) input.setVisible(false);
+}
+
+void InterfaceKit::showAllNativeObjects() {
+    for (const TextInput& input : nativeObjects_) input.setVisible(true);
+}
+
+}  // namespace moon

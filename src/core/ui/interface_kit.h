@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "core/ui/button.h"
+#include "core/ui/clipboard_toolbar.h"
+#include "platform/controls/text_input.h"
+#include "platform/scene/image.h"
+
+namespace moon {
+
+struct Platform;
+struct ScreenMetrics;
+
+enum class Toolbar { Shown, Suppressed };
+
+/// What every screen draws with: the layers that fix the stacking order, the bundle's pictures,
+/// buttons, and text inputs that can all be hidden at once.
+///
+/// | Layer | Holds |
+/// |---|---|
+/// | -5 | the app's background |
+/// | 0 | the page, the catalogue, the main menu |
+/// | 1 | the ad wait screen |
+/// | 3 | side menus and full-screen windows |
+/// | 4 | the side menus' touch catcher, the search screen |
+/// | 5 | dialogs, toasts, banners, the letter editor |
+class InterfaceKit {
+public:
+    static constexpr int kBottomLayer = -5;
+    static constexpr int kTopLayer = 5;
+
+    InterfaceKit(Platform& platform, const ScreenMetrics& screen, LetterEditor& letterEditor);
+    ~InterfaceKit();
+    InterfaceKit(const InterfaceKit&) = delete;
+    InterfaceKit& operator=(const InterfaceKit&) = delete;
+
+    /// A layer ignores `remove`: a screen makes a group on it and removes that.
+    Group layer(int number) const;
+    Group newGroupOnLayer(int number, const GroupOptions& options = {}) const;
+
+    /// Layer 0, unless a screen has selected another for the length of its drawing.
+    Group workLayer() const { return layer(workLayer_); }
+    void workOnLayer(int number) { workLayer_ = number; }
+    void resetWorkLayer() { workLayer_ = 0; }
+    /// A group on the work layer.
+    Group newGroup(const GroupOptions& options = {}) const { return newGroupOnLayer(workLayer_, options); }
+
+    /// Replaces the layer by an empty one at the same place in the order.
+    void clearLayer(int number);
+    void clearAll();
+
+    /// The file of a bundle picture such as "images/icon-copy.png", for sheets and tiles.
+    std::filesystem::path picture(std::string_view name) const;
+    /// A bundle picture; a gone handle when there is none of that name.
+    Image newImage(const Group& parent, std::string_view name, const ImageOptions& options = {}) const;
+
+    /// Covers the content area and keeps all input from what lies behind it.
+    Rect newBackdrop(const Group& parent, const Fill& fill) const;
+
+    Button drawButton(const Group& parent, const ButtonOptions& options) const;
+
+    /// Inputs float above all drawing. Those made here can be hidden by whatever covers the screen.
+    TextInput newTextField(const Group& parent, TextInputOptions options);
+    TextInput newTextBox(const Group& parent, TextInputOptions options, Toolbar toolbar = Toolbar::Shown);
+    void hideAllNativeObjects();
+    /// Also shows the inputs that their owners had hidden.
+    void showAllNativeObjects();
+
+private:
+    void initLayers();
+    Group newLayer() const;
+    TextInput registered(TextInput input);
+
+    Platform& platform_;
+    const ScreenMetrics& screen_;
+    std::array<Group, kTopLayer - kBottomLayer + 1> layers_;
+    int workLayer_ = 0;
+    std::vector<TextInput> nativeObjects_;
+    ClipboardToolbar toolbar_;
+};
+
+}  // namespace moon

@@ -1,0 +1,19 @@
+#include "core/ui/native_alerts.h"
+
+#include "platform/alerts.h"
+
+namespace moon {
+
+void NativeAlerts::showAlert(std::optional<std::string> title, std::optional<std::string> message,
+                             std::vector<AlertButton> buttons, Callback onDismiss) {
+    if (buttons.empty()) buttons.emplace_back("ok");
+    Alert alert{.title = title.value_or("empty"), .message = message.value_or("empty")};
+    for (const AlertButton& button : buttons) alert.buttons.push_back(button.text);
+    alert.onClose = [buttons = std::move(buttons), onDismiss = std::move(onDismiss)](auto chosen) {
+        const Callback& action = chosen ? buttons.at(*chosen).action : onDismiss;
+        if (action) action();
+    };
+    alerts_.show(std::move(alert));
+}
+
+}  // namespace moon

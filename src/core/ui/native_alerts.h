@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/timers.h"
+
+namespace moon {
+
+class Alerts;
+
+struct AlertButton {
+    AlertButton(std::string text, Callback action = {}) : text(std::move(text)), action(std::move(action)) {}
+
+    std::string text;
+    /// Runs once the alert has closed.
+    Callback action;
+};
+
+/// The way to the platform's alerts; it fills in whatever the caller leaves out. Callers translate.
+class NativeAlerts {
+public:
+    explicit NativeAlerts(Alerts& alerts) : alerts_(alerts) {}
+
+    /// `showAlert(title, message, {Rus("Отмена"), {Rus("Сохранить"), save}})`. A missing title or
+    /// message reads "empty", and no buttons mean one, "ok". `onDismiss` runs when the alert closes
+    /// without a choice.
+    void showAlert(std::optional<std::string> title, std::optional<std::string> message,
+                   std::vector<AlertButton> buttons = {}, Callback onDismiss = {});
+
+    /// A bare message under the title "ok".
+    void showAlert2(std::string message) { showAlert("ok", std::move(message)); }
+
+private:
+    Alerts& alerts_;
+};
+
+}  // namespace moon

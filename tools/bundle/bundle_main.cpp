@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "bundle/cards.h"
 #include "bundle/pictures.h"
 #include "bundle/step.h"
 #include "bundle/translations.h"
@@ -19,6 +20,7 @@ struct Step {
 };
 
 constexpr Step kSteps[] = {
+    {"cards", buildCards},
     {"pictures", buildPictures},
     {"translations", buildTranslations},
 };

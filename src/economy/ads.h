@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/timers.h"
+
+namespace moon {
+
+struct Main;
+
+enum class AdType { RewardedVideo, Interstitial };
+
+struct AdRequest {
+    AdType adType = AdType::RewardedVideo;
+    Callback onSuccess;
+    Callback onFail;
+};
+
+/// The one road to the advertising service.
+class Ads {
+public:
+    explicit Ads(Main& m);
+
+    void simpleShowAd(AdRequest request);
+    bool timeToFreeShowAD();
+    void buyBlankPages();
+
+private:
+    Main& m;
+};
+
+}  // namespace moon

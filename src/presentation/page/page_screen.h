@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "presentation/page/page_view.h"
+
+namespace moon {
+
+struct Main;
+
+/// Draws a page into the group that the pipeline has made for it.
+class PageScreen {
+public:
+    explicit PageScreen(Main& m);
+
+    /// Begins a new view, with its panel.
+    void drawPodlojka(const Group& group);
+
+    /// Draws all the rest. False, with nothing drawn, when the draw had already ended.
+    bool drawPageFunc(const PageDrawArgs& args);
+
+    /// The page drawn last. Its handles are gone once it has left, and before the first page.
+    const PageView& view() const { return *view_; }
+
+private:
+    void offerToScripts();
+    void drawControlsAndAnswers(const std::shared_ptr<PageView>& view);
+
+    Main& m;
+    std::shared_ptr<PageView> view_ = std::make_shared<PageView>();
+};
+
+}  // namespace moon

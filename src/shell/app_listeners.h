@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/app_events.h"
+
+namespace moon {
+
+struct Main;
+
+/// Turns keys and turns of the device into the app's actions, for the whole run.
+class AppListeners {
+public:
+    explicit AppListeners(Main& m);
+
+    /// Whether the left Control key is held.
+    bool cntrlPressed() const { return cntrlPressed_; }
+
+private:
+    bool onKeyEvent(const KeyEvent& event);
+    void onTurn();
+    void redrawScreen();
+
+    Main& m;
+    bool cntrlPressed_ = false;
+    Lifetime lifetime_;
+};
+
+}  // namespace moon

@@ -31,7 +31,7 @@ public:
     };
     explicit DownloadQueue(Needs needs) : in_(needs) {}
 
-    /// Empties the queue. A download under way still ends, but nothing follows it.
+    /// Empties the queue. A download under way still ends, unless the book is left; nothing follows it.
     void reset(Listener listener = {});
     /// Queues the address unless it is empty or waits already, and starts an idle queue.
     void add(const std::string& link);
@@ -41,8 +41,9 @@ private:
     void remove(const std::string& link);
     void iterator();
     void load(const std::string& link);
-    void skipOrStop(const std::string& link, const Owner& run);
+    void handleFailure(const std::string& link, const Owner& run);
     void finish(const std::string& link, const Owner& run);
+    void stopOffline();
     void reportSilentLink(const std::string& link);
 
     Needs in_;
@@ -54,7 +55,6 @@ private:
     Listener listener_;
     /// Ends at every reset.
     Lifetime run_;
-    Lifetime lifetime_;
 };
 
 }  // namespace moon

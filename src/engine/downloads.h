@@ -49,9 +49,9 @@ public:
                std::optional<Directory> directory = {});
 
     /// Whether the file is there and opens as an image.
-    bool tryDrawImage(std::string_view link) const;
-    /// Nothing when the file is no image.
-    std::optional<Size> imageSize(const std::filesystem::path& file) const;
+    bool tryDrawImage(std::string_view link) const { return imageSize(link).has_value(); }
+    /// Nothing when the file is missing or is no image.
+    std::optional<Size> imageSize(std::string_view link, std::optional<Directory> directory = {}) const;
 
     /// The number of distinct addresses in the open book.
     int howManyImagesOrSoundsInCurrentPages(ContentKind kind) const;

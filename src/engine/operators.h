@@ -9,9 +9,6 @@ namespace moon {
 class History;
 class OpenBook;
 class Progress;
-namespace port {
-class SideMenus;
-}
 
 /// Applies what an answer does to the variables and the history. It tests no condition and saves
 /// nothing: the page show that follows saves.
@@ -19,12 +16,11 @@ class Operators {
 public:
     struct Needs {
         Lua& lua;
-        OpenBook& book;
+        const OpenBook& book;
         Variables& variables;
         History& history;
         Progress& progress;
         Random& random;
-        port::SideMenus& sideMenus;
         StoredVariable storedVariable;
         ScriptRunner runScript;
     };

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/ports.h"
 #include "engine/show_page_options.h"
@@ -70,10 +71,11 @@ public:
 
 private:
     void prepare(ShowPageOptions& options);
+    void retryLater(ShowPageOptions options);
     void beginChange();
     void chooseLayout(PageId page);
     void reportMissingPage(PageId page);
-    std::optional<Point> replaceView(const ShowPageOptions& options);
+    std::optional<Point> replaceView(const ShowPageOptions& options, PageId page);
     void setBackground(const Customisation& customs);
     void drawAndBringIn(PageDrawArgs args);
 
@@ -82,6 +84,7 @@ private:
     std::shared_ptr<const void> draw_;
     bool cantShowPage_ = false;
     Timer endOfChange_;
+    std::vector<Timer> retries_;
     Lifetime lifetime_;
 };
 

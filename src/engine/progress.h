@@ -10,6 +10,7 @@ namespace moon {
 class AnswerTimers;
 class DownloadQueue;
 class History;
+class PartedList;
 class Sounds;
 class Variables;
 struct Core;
@@ -71,12 +72,16 @@ public:
     void noteVisit(const Value& page);
     /// A number in the global variable `tab` becomes the reading thread.
     void takeThreadFromVariable();
+    /// Rebuilds the right side menu from the page that the global variable `side_menu` names.
+    void drawRightSideMenu();
 
     /// A variable of any book, by the name that an author writes, as this device last saved it.
     Value storedVariable(std::string_view book, std::string_view name) const;
 
 private:
     Table loadTable(KeySuffix suffix) const;
+    Table loadPagesStack() const;
+    PartedList historyFiles() const;
     void saveTable(KeySuffix suffix, const Table& table);
     void endEffects();
     void forgetEverything();

@@ -30,8 +30,10 @@ struct BookDownload {
     };
 
     /// Reads the server's text, a page list in the escaped form.
-    static BookDownload decode(Lua& lua, std::string_view text);
+    static BookDownload decode(Lua& lua, BookId book, std::string_view text);
 
+    /// The book that was asked for. A download is dropped when that book is no longer open.
+    BookId book = 0;
     Outcome outcome = Outcome::GaveUp;
     Table pages;
 };
@@ -98,7 +100,8 @@ public:
     /// Leaves the book with a copy of this page record as its only page, or with none when nil is
     /// given. Such a book is never saved.
     void loadPreview(const Value& firstPage);
-    /// Puts a list of pages in place of the book's, and saves them at once.
+    /// Puts a list of pages in place of the book's, and saves them at once. False when the list has
+    /// no page 1 or could not be written.
     bool restorePages(const Table& pages);
 
     /// Asks for the book's comments and takes and stores them; a failure leaves the stored ones alone.
@@ -121,28 +124,30 @@ public:
     void serverError(const ServerFailure& failure, Callback done = {});
 
     /// Makes the next load do nothing but clear this: the reader has left the book's preview.
+    /// Opening another book clears it too.
     bool dontLoadNextBook = false;
     /// When a book was last downloaded or uploaded. An author is reminded to upload some time after.
     Seconds last_time_saved;
 
 private:
+    bool isOpen(BookId book) const;
     bool skipsLoad();
     void giveUpLoading();
     void takePages(const Table& pages, Loaded loaded);
     void loadMarks();
-    void loadProfileFields(std::optional<std::string> cover);
+    void loadProfileFields(const std::optional<std::string>& cover);
+    Table shippedComments();
     void storeShippedInfo();
     void setFromVault(bool fromVault);
     void showCurrentPage();
-    bool startNewBook();
     void refuseDownload(const BookDownload& download);
 
     void remindToUpload();
-    bool writePages(Save kind);
+    void writePages(Save kind);
 
     Needs in_;
     bool unsaved_ = false;
-    std::optional<Seconds> lastSave_;
+    std::optional<Milliseconds> lastSave_;
     Timer pendingSave_;
     Lifetime lifetime_;
 };

@@ -36,6 +36,7 @@ private:
     void setSystemVariables(PageId page, std::optional<PageRef> previous);
     void startGlobalTimer();
     void visitFirstPage();
+    void noteReadingTime();
 
     Needs in_;
     Timer globalTimer_;

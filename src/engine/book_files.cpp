@@ -1,0 +1,55 @@
+#include "engine/book_files.h"
+
+#include "core/core.h"
+#include "engine/book_keys.h"
+#include "engine/parted_list.h"
+#include "script/utf8.h"
+
+namespace moon {
+namespace {
+
+std::string inLanguage(const std::string& storyName, std::string_view language) {
+    return language == "ru" ? storyName : book_key::translation(storyName, language);
+}
+
+}  // namespace
+
+PartedList BookFiles::listOf(BookId book) const { return {core_, storyNameOf(book), PART_SIZE}; }
+
+bool BookFiles::isComplexQuest(BookId book) const { return listOf(book).inParts(); }
+
+Pages BookFiles::readStored(BookId book) const {
+    if (isComplexQuest(book)) {
+        const PartedList::Parts parts = listOf(book).readParts();
+        return parts.complete ? Pages(parts.entries) : Pages();
+    }
+    const std::string plain = storyNameOf(book);
+    const std::string translated = inLanguage(plain, core_.CURRENT_LANGUAGE);
+    const Pages pages(core_.storage.loadJson(translated).asTable());
+    return pages || translated == plain ? pages : Pages(core_.storage.loadJson(plain).asTable());
+}
+
+Pages BookFiles::readShipped(BookId book) const {
+    const std::string plain = storyNameOf(book);
+    for (const std::string& name : {inLanguage(plain, core_.CURRENT_LANGUAGE), inLanguage(plain, "en"), plain}) {
+        if (const Table pages = core_.storage.loadJsonFromVault(name).asTable()) return Pages(pages);
+    }
+    return {};
+}
+
+bool BookFiles::hasContent(BookId book) const {
+    if (isComplexQuest(book)) return true;
+    if (!core_.storage.hasKey(storyNameOf(book))) return false;
+    const Pages pages(core_.storage.loadJson(storyNameOf(book)).asTable());
+    const Page first = pages.page(kFirstPage);
+    return !pages || pages.count() > 1 || first.hasAnswers() || !first.text().empty();
+}
+
+std::optional<int> BookFiles::storedLength(BookId book) const { return listOf(book).storedLength(); }
+
+std::optional<int> BookFiles::shippedLength(BookId book) const {
+    const auto text = core_.storage.loadDataFromVault(storyNameOf(book));
+    return text ? std::optional(utf8::length(*text)) : std::nullopt;
+}
+
+}  // namespace moon

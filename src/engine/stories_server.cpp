@@ -1,0 +1,130 @@
+// Books that come from the server and go to it.
+#include <utility>
+
+#include "core/core.h"
+#include "engine/book_files.h"
+#include "engine/pipeline.h"
+#include "engine/stories.h"
+#include "script/json.h"
+
+namespace moon {
+namespace {
+
+using Outcome = BookDownload::Outcome;
+
+constexpr Milliseconds kGiveUpDelay = 1s;
+
+}  // namespace
+
+BookDownload BookDownload::decode(Lua& lua, BookId book, std::string_view text) {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return {book, Outcome::Empty};
+    const Table pages = json::decode(lua, text).asTable();
+    if (pages && pages.empty()) return {book, Outcome::Empty};
+    if (!Pages(pages).has(kFirstPage)) return {book, Outcome::Damaged};
+    return {book, Outcome::Received, pages};
+}
+
+void Stories::showLoadedBook(BookDownload download) {
+    if (!isOpen(download.book)) return in_.ports.shell.lockOut();
+    const Outcome outcome = download.outcome;
+    const auto show = [this, download = std::move(download)] {
+        if (!loadStoryFromVar(download)) return;
+        saveStory(Save::Hard);
+        in_.core.storage.saveData(book_key::last::storyName, in_.book.storyName());
+        in_.pipeline.showPageNew({.id = in_.book.currentPage, .zr_transition = Arrival::Instant});
+        in_.ports.catalogue.getOutbooksGroup();
+    };
+    if (outcome == Outcome::GaveUp || outcome == Outcome::Damaged) return show();
+    refreshComments(show);
+}
+
+bool Stories::loadStoryFromVar(const BookDownload& download) {
+    if (!isOpen(download.book) || skipsLoad()) return false;
+    checkSaveTimers();
+    loadMarks();
+
+    Lua& lua = in_.core.lua;
+    if (download.outcome == Outcome::Received) {
+        takePages(download.pages, Loaded::Whole);
+    } else if (download.outcome == Outcome::Empty && in_.book.canEdit && !in_.files.hasContent(download.book)) {
+        takePages(lua.list({Page::make(lua, kFirstPage, "").table()}), Loaded::Whole);
+    } else {
+        refuseDownload(download);
+        return false;
+    }
+    setFromVault(false);
+    return true;
+}
+
+void Stories::refuseDownload(const BookDownload& download) {
+    if (in_.book.canEdit && download.outcome == Outcome::Empty) {
+        // Written on this device and never uploaded.
+        loadStoryFromHard();
+        in_.ports.catalogue.getOutbooksGroup();
+    } else if (in_.book.canEdit) {
+        if (download.outcome == Outcome::Damaged) serverError({.operation = "loadExactBook"});
+        giveUpLoading();
+    } else if (!in_.book.isDemoPage) {
+        giveUpLoading();
+    } else if (in_.ports.server.internetAvailable()) {
+        Translator& Rus = in_.core.Rus;
+        in_.core.alerts.showAlert(
+            Rus("Ошибка"),
+            Rus("Произошла ошибка при открытии. Квест не опубликован или повреждён. Приносим свои извинения."),
+            {Rus("OK")});
+    }
+}
+
+void Stories::refreshComments(Callback then) {
+    if (!in_.book.isOpen()) return;
+    const auto take = [this, book = in_.book.lifetime(), then = std::move(then)](const Table& comments) {
+        if (book.gone()) return;
+        in_.book.comments = comments ? comments : in_.core.lua.newTable();
+        if (comments) in_.core.storage.saveJson(book_key::comments(in_.book.storyName()), comments);
+        if (then) then();
+    };
+    in_.ports.server.loadComments(*in_.book.bookId(), take);
+}
+
+void Stories::saveStoryToServer(std::function<void(UploadResult)> done) {
+    if (!in_.book.canEdit) return;
+    port::Shell& shell = in_.ports.shell;
+    const auto finish = [&shell, done = std::move(done)](UploadResult result) {
+        shell.lockOut();
+        if (done) done(result);
+    };
+    if (in_.book.loaded() != Loaded::Whole) return finish(UploadResult::GaveUp);
+
+    // The caller may hold the lock already.
+    shell.lockOut();
+    if (!shell.isntLocked()) return;
+    checkSaveTimers();
+    in_.core.storage.saveData(in_.book.key(book_key::cover), in_.core.profile.cover().value_or(""));
+    in_.ports.server.updateExactBook(in_.book, finish);
+}
+
+void Stories::serverError(const ServerFailure& failure, Callback done) {
+    Translator& Rus = in_.core.Rus;
+    NativeAlerts& alerts = in_.core.alerts;
+
+    std::vector<AlertButton> buttons{Rus("OK"), {Rus("Диагностика"), [&shell = in_.ports.shell] { shell.networkDiagWindow(); }}};
+    if (failure.reply) {
+        const std::string title =
+            Rus("Ответ сервера") + (failure.operation ? Rus(" на ошибку ") + *failure.operation : "");
+        buttons.emplace_back(Rus("Посмотреть ответ сервера"), [&alerts, title, reply = *failure.reply, ok = Rus("Ок")] {
+            alerts.showAlert(title, reply, {ok});
+        });
+    }
+    const std::string message =
+        failure.blockedByOperator
+            ? Rus("Кажется, ваш оператор блокирует доступ к серверу. Проверьте, пополнен ли ваш счёт Интернета и попробуйте еще раз.")
+            : Rus("Сервер не ответил. Пожалуйста, попробуйте ещё раз");
+    // The blank stands apart: the word's translation is shared with the plain header.
+    alerts.showAlert(Rus("Ошибка") + " " + failure.operation.value_or(" -"), message, std::move(buttons));
+
+    in_.ports.server.markServerNotAvailable();
+    in_.ports.shell.lockOut();
+    if (done) in_.core.platform.timers.after(kGiveUpDelay, lifetime_, std::move(done));
+}
+
+}  // namespace moon

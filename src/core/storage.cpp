@@ -121,6 +121,10 @@ bool Storage::saveTemporaryData(std::string_view name, const Value& value) {
     return files_.write(Directory::temporary, name, storedText(value));
 }
 
+bool Storage::hasKey(std::string_view key) const {
+    return doesFileExist(key) || doesFileExist(twinOf(key));
+}
+
 bool Storage::doesFileExist(std::string_view name, Directory directory) const {
     return files_.exists(directory, name);
 }

@@ -58,6 +58,8 @@ public:
     /// Writes a file of the temporary directory, without a twin.
     bool saveTemporaryData(std::string_view name, const Value& value = {});
 
+    /// Whether the key has a file or a twin to be read from.
+    bool hasKey(std::string_view key) const;
     bool doesFileExist(std::string_view name, Directory directory = Directory::documents) const;
     /// The full path of the name; nothing for a name that is refused.
     std::optional<std::filesystem::path> checkFile(std::string_view name, Directory directory) const;

@@ -14,9 +14,13 @@ std::string inLanguage(const std::string& storyName, std::string_view language) 
 
 }  // namespace
 
-PartedList BookFiles::listOf(BookId book) const { return {core_, storyNameOf(book), PART_SIZE}; }
+PartedList BookFiles::listOf(BookId book) const {
+    return {core_, storyNameOf(book), PART_SIZE};
+}
 
-bool BookFiles::isComplexQuest(BookId book) const { return listOf(book).inParts(); }
+bool BookFiles::isComplexQuest(BookId book) const {
+    return listOf(book).inParts();
+}
 
 Pages BookFiles::readStored(BookId book) const {
     if (isComplexQuest(book)) {
@@ -31,7 +35,8 @@ Pages BookFiles::readStored(BookId book) const {
 
 Pages BookFiles::readShipped(BookId book) const {
     const std::string plain = storyNameOf(book);
-    for (const std::string& name : {inLanguage(plain, core_.CURRENT_LANGUAGE), inLanguage(plain, "en"), plain}) {
+    for (const std::string& name :
+         {inLanguage(plain, core_.CURRENT_LANGUAGE), inLanguage(plain, "en"), plain}) {
         if (const Table pages = core_.storage.loadJsonFromVault(name).asTable()) return Pages(pages);
     }
     return {};
@@ -45,7 +50,9 @@ bool BookFiles::hasContent(BookId book) const {
     return !pages || pages.count() > 1 || first.hasAnswers() || !first.text().empty();
 }
 
-std::optional<int> BookFiles::storedLength(BookId book) const { return listOf(book).storedLength(); }
+std::optional<int> BookFiles::storedLength(BookId book) const {
+    return listOf(book).storedLength();
+}
 
 std::optional<int> BookFiles::shippedLength(BookId book) const {
     const auto text = core_.storage.loadDataFromVault(storyNameOf(book));

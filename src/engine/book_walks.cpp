@@ -107,7 +107,8 @@ private:
 
     bool isWritten(const Page& page) const {
         const std::string text = page.text();
-        return !text.empty() && std::ranges::find(search_.placeholderTexts, text) == search_.placeholderTexts.end();
+        return !text.empty() &&
+               std::ranges::find(search_.placeholderTexts, text) == search_.placeholderTexts.end();
     }
 
     void record(DeadEnd deadEnd) {

@@ -19,7 +19,8 @@ constexpr int percentToGetCards[] = {45, 75, 95};
 
 ls::Text sizeClass(std::int64_t averageLetters) {
     constexpr std::pair<int, ls::Text> kClasses[] = {
-        {50, ls::page_size2}, {100, ls::page_size3}, {200, ls::page_size4}, {400, ls::page_size5}, {1000, ls::page_size6},
+        {50, ls::page_size2},  {100, ls::page_size3},  {200, ls::page_size4},
+        {400, ls::page_size5}, {1000, ls::page_size6},
     };
     for (const auto& [limit, name] : kClasses) {
         if (averageLetters < limit) return name;
@@ -35,9 +36,9 @@ const Check::Verdict& Check::verdict() const {
 }
 
 std::string Check::lookForMissing() {
-    const DeadEnds deadEnds =
-        findDeadEnds(book_.pages(), {.currentPage = book_.currentPage,
-                                     .placeholderTexts = {core_.texts.DEFAULT_TEXT, core_.texts.DEFAULT_TEXT2}});
+    const DeadEnds deadEnds = findDeadEnds(
+        book_.pages(), {.currentPage = book_.currentPage,
+                        .placeholderTexts = {core_.texts.DEFAULT_TEXT, core_.texts.DEFAULT_TEXT2}});
     const auto firstFatal = std::ranges::find_if(deadEnds.found, &DeadEnd::fatal);
     const bool fatal = firstFatal != deadEnds.found.end();
 
@@ -55,9 +56,11 @@ std::string Check::lookForMissing() {
 void Check::withdrawBook(const DeadEnd& firstFatal) {
     if (firstFatal.answer && book_.state != BookState::InProgress) {
         Translator& Rus = core_.Rus;
-        core_.alerts.showAlert(Rus("Ошибка!"),
-                               Rus("В вашем квесте появилась логическая ошибка (подробности в низу страницы). Квест снят с публикации. Когда вы исправите ошибку, опубликуйте квест заново."),
-                               {Rus("Ок")});
+        core_.alerts.showAlert(
+            Rus("Ошибка!"),
+            Rus("В вашем квесте появилась логическая ошибка (подробности в низу страницы). Квест снят с "
+                "публикации. Когда вы исправите ошибку, опубликуйте квест заново."),
+            {Rus("Ок")});
     }
     // The key keeps the state that the server has; the new one gets there with the next upload.
     core_.storage.saveData(book_.key(book_key::state), static_cast<int>(book_.state));
@@ -72,7 +75,8 @@ std::string Check::describe(const DeadEnd& deadEnd) const {
                Rus(ls::error_no_page2) + deadEnd.answer.text() + Rus(ls::error_no_page3);
     }
     const std::string text = book_.page(deadEnd.page).text();
-    return line + std::to_string(deadEnd.page) + "(\"" + std::string(utf8::cut(text, kExcerptBytes)) + "...)\"";
+    return line + std::to_string(deadEnd.page) + "(\"" + std::string(utf8::cut(text, kExcerptBytes)) +
+           "...)\"";
 }
 
 std::string Check::report(const DeadEnds& deadEnds, bool fatal) const {
@@ -92,15 +96,18 @@ std::string Check::report(const DeadEnds& deadEnds, bool fatal) const {
     text += around(ls::you_have_n_pages1, deadEnds.reachedPages, ls::you_have_n_pages2);
     text += around(ls::you_have_n_errors1, deadEnds.found.size(), ls::you_have_n_errors2);
     if (deadEnds.reachedPages <= MIN_PUBLISH) {
-        text += around(ls::warning_not_enough_pages_for_publish1, MIN_PUBLISH, ls::warning_not_enough_pages_for_publish2);
+        text += around(ls::warning_not_enough_pages_for_publish1, MIN_PUBLISH,
+                       ls::warning_not_enough_pages_for_publish2);
     }
-    if (!fatal) text += Rus(forbidPublication() ? ls::no_errors_ready_for_test : ls::no_errors_ready_for_publish);
+    if (!fatal)
+        text += Rus(forbidPublication() ? ls::no_errors_ready_for_test : ls::no_errors_ready_for_publish);
     return text;
 }
 
 std::optional<std::string> Check::prepareAnnotation() {
     if (!book_.pages().has(kFirstPage)) return std::nullopt;
-    const BookMeasure measure = measureBook(book_.pages(), [this](PageId page) { return history_.everVisited(page); });
+    const BookMeasure measure =
+        measureBook(book_.pages(), [this](PageId page) { return history_.everVisited(page); });
     const auto readShare = static_cast<int>(std::int64_t{100} * measure.visitedPages / measure.pages);
     grantCards(readShare);
     if (core_.run.FIRSTLAUNCH) return "";
@@ -132,8 +139,9 @@ std::string Check::catalogueLines(const BookMeasure& measure) const {
     const std::string padding(11, ' ');
 
     std::string text = Rus(ls::annotation3);
-    text += book_.isDemoPage ? padding + "..." + padding
-                             : Rus(sizeClass(average)) + " (" + std::to_string(average) + " " + Rus(ls::letters) + ")";
+    text += book_.isDemoPage
+                ? padding + "..." + padding
+                : Rus(sizeClass(average)) + " (" + std::to_string(average) + " " + Rus(ls::letters) + ")";
     text += Rus(ls::annotation6) + count(book_key::likes, book_.likes);
     if (book_.canEdit || ports_.catalogue.isMyBooksList()) {
         text += Rus("\nОткрытий: ") + count(book_key::storyViews, book_.storyViews);

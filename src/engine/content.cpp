@@ -1,5 +1,6 @@
 #include "engine/content.h"
 
+#include "core/ui/paint_values.h"
 #include "engine/variables.h"
 #include "script/text.h"
 
@@ -44,13 +45,21 @@ void appendImages(const Answer& answer, ContentFilter filter, std::vector<std::s
 
 }  // namespace
 
-std::string removeSpaces(std::string_view link) { return without(link, " \n\r"); }
+std::string removeSpaces(std::string_view link) {
+    return without(link, " \n\r");
+}
 
-std::string nameForImages(std::string_view link) { return without(link.substr(0, link.find('?')), "/: \n\r"); }
+std::string nameForImages(std::string_view link) {
+    return without(link.substr(0, link.find('?')), "/: \n\r");
+}
 
-std::vector<std::string> splitAddresses(std::string_view list) { return split(list, " "); }
+std::vector<std::string> splitAddresses(std::string_view list) {
+    return split(list, " ");
+}
 
-int howManyURLsInList(std::string_view list) { return static_cast<int>(splitAddresses(list).size()); }
+int howManyURLsInList(std::string_view list) {
+    return static_cast<int>(splitAddresses(list).size());
+}
 
 void appendContent(const Page& page, ContentFilter filter, std::vector<std::string>& links) {
     for (const Answer& answer : page.answers()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ui/paint_values.h"
 #include "engine/conditions.h"
 #include "engine/variables.h"
 

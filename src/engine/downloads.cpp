@@ -28,14 +28,16 @@ std::unordered_set<std::string> Downloads::presentFiles() const {
     return {names.begin(), names.end()};
 }
 
-std::optional<std::filesystem::path> Downloads::fileOf(std::string_view link, std::optional<Directory> directory) const {
+std::optional<std::filesystem::path> Downloads::fileOf(std::string_view link,
+                                                       std::optional<Directory> directory) const {
     const Files& files = core_.platform.files;
     const Directory place = directory.value_or(contentDirectory());
     const std::string name = nameForImages(link);
     return files.exists(place, name) ? files.pathOf(place, name) : std::nullopt;
 }
 
-void Downloads::fetch(const std::string& link, Owner owner, FileListener listener, std::optional<Directory> directory) {
+void Downloads::fetch(const std::string& link, Owner owner, FileListener listener,
+                      std::optional<Directory> directory) {
     if (auto file = fileOf(link, directory)) return listener(std::move(file));
 
     // Many buttons of one page may ask for the same picture.
@@ -45,9 +47,12 @@ void Downloads::fetch(const std::string& link, Owner owner, FileListener listene
     if (waiting.size() > 1) return;
 
     const auto end = [this, place] { endFetch(place); };
-    core_.platform.http.download(
-        {.url = removeSpaces(link), .directory = place.first, .name = place.second, .onEnded = end, .onFailed = end},
-        lifetime_);
+    core_.platform.http.download({.url = removeSpaces(link),
+                                  .directory = place.first,
+                                  .name = place.second,
+                                  .onEnded = end,
+                                  .onFailed = end},
+                                 lifetime_);
 }
 
 void Downloads::endFetch(const Place& place) {
@@ -76,7 +81,9 @@ bool Downloads::checkLoadingPicturesOrSounds(ContentKind kind) {
     return checkPresence(contentOf(book_.pages(), filterFor(kind)));
 }
 
-bool Downloads::checkLoadingContentInList(std::string_view list) { return checkPresence(splitAddresses(list)); }
+bool Downloads::checkLoadingContentInList(std::string_view list) {
+    return checkPresence(splitAddresses(list));
+}
 
 bool Downloads::checkPresence(const std::vector<std::string>& links) {
     const std::unordered_set<std::string> present = presentFiles();
@@ -103,9 +110,11 @@ void Downloads::downloadAllImagesOrSoundsFromCurrentPages(DownloadRequest reques
     if (request.downloadList) {
         links = splitAddresses(*request.downloadList);
     } else {
-        const ContentFilter filter{
-            .images = request.downloadImages, .icons = request.downloadImages, .sounds = request.downloadSounds};
-        for (PageId id = book_.pages().count(); id >= kFirstPage; --id) appendContent(book_.page(id), filter, links);
+        const ContentFilter filter{.images = request.downloadImages,
+                                   .icons = request.downloadImages,
+                                   .sounds = request.downloadSounds};
+        for (PageId id = book_.pages().count(); id >= kFirstPage; --id)
+            appendContent(book_.page(id), filter, links);
     }
     queueImageLoader.reset(std::move(request.listener));
     for (const std::string& link : links) queueImageLoader.add(link);

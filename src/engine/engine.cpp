@@ -6,11 +6,14 @@ namespace moon {
 namespace {
 
 ScriptRunner runnerOf(Sandbox& sandbox) {
-    return [&sandbox](std::string_view code, std::string_view kind) { return sandbox.runDeployLua(code, kind); };
+    return
+        [&sandbox](std::string_view code, std::string_view kind) { return sandbox.runDeployLua(code, kind); };
 }
 
 StoredVariable storedVariablesOf(const Progress& progress) {
-    return [&progress](std::string_view book, std::string_view name) { return progress.storedVariable(book, name); };
+    return [&progress](std::string_view book, std::string_view name) {
+        return progress.storedVariable(book, name);
+    };
 }
 
 }  // namespace
@@ -27,7 +30,8 @@ Engine::Engine(Core& core, const Ports& given)
       downloads(core, ports, book, pipeline),
       progress({core, ports, book, variables, history, sounds, answerTimers, downloads.queueImageLoader}),
       conditions({core.lua, book, variables, history, core.edition, core.balance, runnerOf(sandbox)}),
-      operators({core.lua, book, variables, history, progress, core.platform.random, storedVariablesOf(progress), runnerOf(sandbox)}),
+      operators({core.lua, book, variables, history, progress, core.platform.random,
+                 storedVariablesOf(progress), runnerOf(sandbox)}),
       visits({core, ports, book, variables, history, progress}),
       pipeline({core, ports, book, variables, history, conditions, progress, visits, downloads}),
       stories({core, ports, book, bookFiles, progress, operators, pipeline, sandbox}),

@@ -12,12 +12,17 @@ namespace moon {
 namespace {
 
 constexpr std::string_view kTrialFile = "tempImage";
-constexpr std::string_view kTooLarge = "Слишком большое изображение. Используйте изображение 720 х 460 пикселей.";
+constexpr std::string_view kTooLarge =
+    "Слишком большое изображение. Используйте изображение 720 х 460 пикселей.";
 constexpr double kLargestSide = 1000;
 constexpr int kMostUsedImages = 50;
 
-bool isCoverSize(Size size) { return size.width == 250 && size.height == 340; }
-bool isBelowLargest(Size size) { return std::max(size.width, size.height) < kLargestSide; }
+bool isCoverSize(Size size) {
+    return size.width == 250 && size.height == 340;
+}
+bool isBelowLargest(Size size) {
+    return std::max(size.width, size.height) < kLargestSide;
+}
 
 void rememberImage(const Table& usedImages, const std::string& link) {
     const Values known = usedImages.values();
@@ -42,7 +47,9 @@ void ImageSetters::loadAndCheckCover(const std::string& link) {
         .fits = isCoverSize,
         .take = &ImageSetters::setCover,
         .header = "Новая обложка",
-        .started = "Новая обложка загружается. Как только она будет готова к использованию, вы получите уведомление.",
+        .started =
+            "Новая обложка загружается. Как только она будет готова к использованию, вы получите "
+            "уведомление.",
         .accepted = "Обложка успешно загружена.",
         .refused = "Неправильный размер. Используйте изображение строго 250 х 340 пикселей.",
     };
@@ -54,7 +61,9 @@ void ImageSetters::loadAndCheckPage(const std::string& link) {
         .fits = isBelowLargest,
         .take = &ImageSetters::setPageImage,
         .header = "Новые страницы",
-        .started = "Новые страницы загружаются. Как только они будут готовы к использованию, вы получите уведомление.",
+        .started =
+            "Новые страницы загружаются. Как только они будут готовы к использованию, вы получите "
+            "уведомление.",
         .accepted = "Страницы успешно загружены.",
         .refused = kTooLarge,
     };
@@ -66,7 +75,8 @@ void ImageSetters::loadAndCheckBg(const std::string& link) {
         .fits = isBelowLargest,
         .take = &ImageSetters::setBackground,
         .header = "Новый фон",
-        .started = "Новый фон загружается. Как только он будет готов к использованию, вы получите уведомление.",
+        .started =
+            "Новый фон загружается. Как только он будет готов к использованию, вы получите уведомление.",
         .accepted = "Фон успешно загружен.",
         .refused = kTooLarge,
     };
@@ -96,7 +106,8 @@ void ImageSetters::loadAndCheck(const BookPicture& picture, const std::string& l
     } else {
         const Directory directory = in_.downloads.contentDirectory();
         const auto onFailed = [&core] {
-            core.dialogs.showError(core.Rus("При загрузке произошла неизвестная ошибка. Проверьте ссылку и попробуйте еще раз."));
+            core.dialogs.showError(core.Rus(
+                "При загрузке произошла неизвестная ошибка. Проверьте ссылку и попробуйте еще раз."));
         };
         core.platform.http.download({.url = removeSpaces(link),
                                      .directory = directory,
@@ -109,7 +120,8 @@ void ImageSetters::loadAndCheck(const BookPicture& picture, const std::string& l
     in_.pipeline.showPage(kFirstPage);
 }
 
-void ImageSetters::checkBookPicture(const BookPicture& picture, const std::string& link, Directory directory) {
+void ImageSetters::checkBookPicture(const BookPicture& picture, const std::string& link,
+                                    Directory directory) {
     Core& core = in_.core;
     const auto size = in_.downloads.imageSize(kTrialFile, directory);
     if (!size) return;
@@ -147,7 +159,8 @@ void ImageSetters::checkPageImage(const std::string& link, const Answer& answer)
     if (!size) return reportFailedPageImage();
     if (std::max(size->width, size->height) > kLargestSide) {
         return core.alerts.showAlert(
-            Rus(ls::error), Rus("Слишком большое изображение. Используйте не более 1000х1000 пикселей"), {Rus(ls::ok)});
+            Rus(ls::error), Rus("Слишком большое изображение. Используйте не более 1000х1000 пикселей"),
+            {Rus(ls::ok)});
     }
 
     answer.set(field::url, link);

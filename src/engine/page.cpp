@@ -1,13 +1,10 @@
 #include "engine/page.h"
 
+#include "core/ui/paint_values.h"
 #include "script/lua.h"
 #include "script/tables.h"
 
 namespace moon {
-
-bool isImageLink(std::string_view link) {
-    return link.find("jpg", 1) != std::string_view::npos || link.find("png", 1) != std::string_view::npos;
-}
 
 Answer Answer::copy() const {
     return Answer(table::copy2(table_));

@@ -14,9 +14,6 @@
 // reads as empty and ignores writes. Like `Table`, a const view still writes.
 namespace moon {
 
-/// True when "jpg" or "png" occurs after at least one other character.
-bool isImageLink(std::string_view link);
-
 /// One choice, calculation or setting of a page. A missing field means off.
 class Answer {
 public:

@@ -17,7 +17,9 @@ int lengthBeforeGap(const Table& list) {
 
 }  // namespace
 
-bool PartedList::stored(const std::string& key) const { return core_.storage.hasKey(key); }
+bool PartedList::stored(const std::string& key) const {
+    return core_.storage.hasKey(key);
+}
 
 PartedList::Parts PartedList::readParts() const {
     Parts parts{.entries = core_.lua.newTable()};

@@ -47,7 +47,8 @@ void Pipeline::showPageNew(ShowPageOptions options) {
     PageId page = options.id->page;
     in_.visits.newPageOperations(page, options.previous_id);
     chooseLayout(page);
-    if (!book.canEdit && page == kFirstPage && in_.history.size() > kLongestFreshHistory) options.noCalc = true;
+    if (!book.canEdit && page == kFirstPage && in_.history.size() > kLongestFreshHistory)
+        options.noCalc = true;
 
     const bool noPage = !book.pages().has(page);
     if (noPage) {
@@ -86,7 +87,9 @@ void Pipeline::goAway(Leaving kind) {
     in_.ports.presentation.newGoAway(kind, view_);
 }
 
-bool Pipeline::canIShowPage() { return !std::exchange(cantShowPage_, true); }
+bool Pipeline::canIShowPage() {
+    return !std::exchange(cantShowPage_, true);
+}
 
 /// What every attempt does, also one that has to wait. Afterwards `options.id` is a plain page.
 void Pipeline::prepare(ShowPageOptions& options) {
@@ -109,8 +112,8 @@ void Pipeline::prepare(ShowPageOptions& options) {
 void Pipeline::retryLater(ShowPageOptions options) {
     std::erase_if(retries_, [](const Timer& retry) { return !retry.pending(); });
     if (retries_.size() >= kMostWaitingChanges) return;
-    retries_.push_back(in_.core.platform.timers.after(kRetryDelay, in_.book.lifetime(),
-                                                      [this, options = std::move(options)] { showPageNew(options); }));
+    retries_.push_back(in_.core.platform.timers.after(
+        kRetryDelay, in_.book.lifetime(), [this, options = std::move(options)] { showPageNew(options); }));
 }
 
 void Pipeline::beginChange() {
@@ -181,7 +184,8 @@ void Pipeline::drawAndBringIn(PageDrawArgs args) {
     presentation.transition(args.options.zr_transition, view_);
 
     timers.after(kLaunchMarkDelay, lifetime_, [&storage = in_.core.storage] {
-        if (storage.loadData(book_key::last::lastLaunch) != "1") storage.saveData(book_key::last::lastLaunch, 1);
+        if (storage.loadData(book_key::last::lastLaunch) != "1")
+            storage.saveData(book_key::last::lastLaunch, 1);
     });
 }
 

@@ -11,7 +11,9 @@
 
 namespace moon {
 
-Table Progress::loadTable(KeySuffix suffix) const { return in_.core.storage.loadTable(in_.book.key(suffix)); }
+Table Progress::loadTable(KeySuffix suffix) const {
+    return in_.core.storage.loadTable(in_.book.key(suffix));
+}
 
 void Progress::saveTable(KeySuffix suffix, const Table& table) {
     if (in_.book.isOpen()) in_.core.storage.saveJson(in_.book.key(suffix), table);
@@ -133,7 +135,8 @@ void Progress::noteVisit(const Value& page) {
     in_.history.markEverVisited(page);
     if (page == Value(kFirstPage)) return;
 
-    if (const auto book = in_.core.edition.SINGLE_BOOK_NUMBER) in_.ports.rewards.logEvent(storyNameOf(*book), page);
+    if (const auto book = in_.core.edition.SINGLE_BOOK_NUMBER)
+        in_.ports.rewards.logEvent(storyNameOf(*book), page);
     in_.core.profile.delayExp.add(Balance::expPerPage);
 }
 

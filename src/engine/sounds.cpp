@@ -32,9 +32,9 @@ void Sounds::disposeAllMusic() {
     oldBgMusic.reset();
     audio.fadeOut(Audio::kAllChannels, kFadeTime);
     // The timer keeps the sounds until they have faded, and leaves alone those loaded meanwhile.
-    core_.platform.timers.after(kReleaseDelay, lifetime_, [&audio, fading = std::exchange(soundsHandles, {})] {
-        audio.setVolume(Audio::kAllChannels, 1);
-    });
+    core_.platform.timers.after(
+        kReleaseDelay, lifetime_,
+        [&audio, fading = std::exchange(soundsHandles, {})] { audio.setVolume(Audio::kAllChannels, 1); });
 }
 
 }  // namespace moon

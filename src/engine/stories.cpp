@@ -19,7 +19,9 @@ Stories::Stories(Needs needs) : last_time_saved(needs.core.platform.clock.sinceE
     });
 }
 
-bool Stories::isOpen(BookId book) const { return in_.book.isOpen() && in_.book.bookId() == book; }
+bool Stories::isOpen(BookId book) const {
+    return in_.book.isOpen() && in_.book.bookId() == book;
+}
 
 void Stories::openBook(BookId book) {
     checkSaveTimers();
@@ -110,7 +112,9 @@ bool Stories::restorePages(const Table& pages) {
     return !unsaved_;
 }
 
-bool Stories::skipsLoad() { return std::exchange(dontLoadNextBook, false); }
+bool Stories::skipsLoad() {
+    return std::exchange(dontLoadNextBook, false);
+}
 
 void Stories::giveUpLoading() {
     closeBook();

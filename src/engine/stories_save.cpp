@@ -35,7 +35,8 @@ void Stories::writePages(Save kind) {
     PartedList files = in_.files.listOf(*in_.book.bookId());
     unsaved_ = !files.write(in_.book.pages().table(), {.everyPart = kind == Save::Hard});
     if (unsaved_ && in_.book.canEdit) {
-        in_.core.dialogs.showError(in_.core.Rus("Не удалось сохранить квест на устройстве. Проверьте, есть ли свободное место."));
+        in_.core.dialogs.showError(
+            in_.core.Rus("Не удалось сохранить квест на устройстве. Проверьте, есть ли свободное место."));
     }
 }
 
@@ -48,7 +49,8 @@ void Stories::remindToUpload() {
     };
     const auto postpone = [this, &clock] { last_time_saved = clock.sinceEpoch(); };
     Translator& Rus = in_.core.Rus;
-    in_.core.alerts.showAlert(Rus("Сохранить?"), Rus("Вы давно не сохраняли квест на сервер. Хотите сохранить?"),
+    in_.core.alerts.showAlert(Rus("Сохранить?"),
+                              Rus("Вы давно не сохраняли квест на сервер. Хотите сохранить?"),
                               {{Rus("Сохранить"), upload}, {Rus("Отмена"), postpone}});
 }
 

@@ -46,7 +46,8 @@ bool Stories::loadStoryFromVar(const BookDownload& download) {
     Lua& lua = in_.core.lua;
     if (download.outcome == Outcome::Received) {
         takePages(download.pages, Loaded::Whole);
-    } else if (download.outcome == Outcome::Empty && in_.book.canEdit && !in_.files.hasContent(download.book)) {
+    } else if (download.outcome == Outcome::Empty && in_.book.canEdit &&
+               !in_.files.hasContent(download.book)) {
         takePages(lua.list({Page::make(lua, kFirstPage, "").table()}), Loaded::Whole);
     } else {
         refuseDownload(download);
@@ -68,10 +69,10 @@ void Stories::refuseDownload(const BookDownload& download) {
         giveUpLoading();
     } else if (in_.ports.server.internetAvailable()) {
         Translator& Rus = in_.core.Rus;
-        in_.core.alerts.showAlert(
-            Rus("Ошибка"),
-            Rus("Произошла ошибка при открытии. Квест не опубликован или повреждён. Приносим свои извинения."),
-            {Rus("OK")});
+        in_.core.alerts.showAlert(Rus("Ошибка"),
+                                  Rus("Произошла ошибка при открытии. Квест не опубликован или повреждён. "
+                                      "Приносим свои извинения."),
+                                  {Rus("OK")});
     }
 }
 
@@ -107,18 +108,20 @@ void Stories::serverError(const ServerFailure& failure, Callback done) {
     Translator& Rus = in_.core.Rus;
     NativeAlerts& alerts = in_.core.alerts;
 
-    std::vector<AlertButton> buttons{Rus("OK"), {Rus("Диагностика"), [&shell = in_.ports.shell] { shell.networkDiagWindow(); }}};
+    std::vector<AlertButton> buttons{
+        Rus("OK"), {Rus("Диагностика"), [&shell = in_.ports.shell] { shell.networkDiagWindow(); }}};
     if (failure.reply) {
         const std::string title =
             Rus("Ответ сервера") + (failure.operation ? Rus(" на ошибку ") + *failure.operation : "");
-        buttons.emplace_back(Rus("Посмотреть ответ сервера"), [&alerts, title, reply = *failure.reply, ok = Rus("Ок")] {
-            alerts.showAlert(title, reply, {ok});
-        });
+        buttons.emplace_back(Rus("Посмотреть ответ сервера"),
+                             [&alerts, title, reply = *failure.reply, ok = Rus("Ок")] {
+                                 alerts.showAlert(title, reply, {ok});
+                             });
     }
-    const std::string message =
-        failure.blockedByOperator
-            ? Rus("Кажется, ваш оператор блокирует доступ к серверу. Проверьте, пополнен ли ваш счёт Интернета и попробуйте еще раз.")
-            : Rus("Сервер не ответил. Пожалуйста, попробуйте ещё раз");
+    const std::string message = failure.blockedByOperator
+                                    ? Rus("Кажется, ваш оператор блокирует доступ к серверу. Проверьте, "
+                                          "пополнен ли ваш счёт Интернета и попробуйте еще раз.")
+                                    : Rus("Сервер не ответил. Пожалуйста, попробуйте ещё раз");
     // The blank stands apart: the word's translation is shared with the plain header.
     alerts.showAlert(Rus("Ошибка") + " " + failure.operation.value_or(" -"), message, std::move(buttons));
 

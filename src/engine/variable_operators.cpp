@@ -19,7 +19,9 @@ constexpr std::size_t kLongestText = 4 << 20;
 /// Keeps bounds and the sums of weights well inside 64 bits.
 constexpr double kLargestWhole = 1e15;
 
-double numberOf(const Value& value) { return value.toNumber().value_or(0); }
+double numberOf(const Value& value) {
+    return value.toNumber().value_or(0);
+}
 
 std::int64_t wholePart(const Value& value) {
     const double number = numberOf(value);

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "bundle/cards.h"
+#include "bundle/books/books.h"
 #include "bundle/pictures.h"
+#include "bundle/sounds/sounds.h"
 #include "bundle/step.h"
 #include "bundle/translations.h"
 
@@ -21,7 +23,9 @@ struct Step {
 
 constexpr Step kSteps[] = {
     {"cards", buildCards},
+    {"books", buildBooks},
     {"pictures", buildPictures},
+    {"sounds", buildSounds},
     {"translations", buildTranslations},
 };
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "bundle/step.h"
+
+namespace moon::bundle {
+
+/// Compiles every folder of content/books into the vault, lists the books in vault/best.json, paints
+/// their pictures into super_vault and names those and their sounds in vault/contentList.
+/// A book that does not ship goes, in the vault's form, to stand-in-books beside the bundle.
+void buildBooks(const Folders& folders);
+
+}  // namespace moon::bundle

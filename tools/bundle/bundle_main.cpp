@@ -5,8 +5,8 @@
 #include <iostream>
 #include <string_view>
 
-#include "bundle/cards.h"
 #include "bundle/books/books.h"
+#include "bundle/cards.h"
 #include "bundle/pictures.h"
 #include "bundle/sounds/sounds.h"
 #include "bundle/step.h"

@@ -52,7 +52,7 @@ struct CoreAdapter final : Adapter<CoreHost> {
     void showMainMenu() override { m.mainMenu.showMainMenu(); }
     OpenBookState openBookState() override { return m.engine.openBookState(); }
     void translateViaYandex(const std::string& text, Completion done, const std::string& language) override {
-        m.outside.translateViaYandex(text, std::move(done), language);
+        m.outside.translator.translateViaYandex(text, std::move(done), language);
     }
 };
 
@@ -107,10 +107,10 @@ struct ServerAdapter final : Adapter<port::Server> {
     bool internetAvailable() const override { return m.connectivity.internetAvailable; }
     void markServerNotAvailable() override { m.server.serverNotAvailable = true; }
     void loadComments(BookId book, std::function<void(Table)> done) override {
-        m.server.loadComments(book, std::move(done));
+        m.server.readers.loadComments(book, std::move(done));
     }
     void updateExactBook(const OpenBook& book, std::function<void(UploadResult)> done) override {
-        m.server.updateExactBook(book, std::move(done));
+        m.server.books.updateExactBook(book, std::move(done));
     }
 };
 

@@ -42,6 +42,7 @@ std::vector<std::string> fileNamesIn(const fs::path& folder) {
 }
 
 void prepare(const fs::path& directory) {
+    if (directory.empty()) return;
     std::error_code ignored;
     fs::create_directories(directory, ignored);
     for (const std::string& name : fileNamesIn(directory)) {

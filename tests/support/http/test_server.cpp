@@ -160,7 +160,7 @@ private:
         for (const auto& [prefix, handler] : routes) {
             if (request.path.starts_with(prefix)) return handler(request);
         }
-        return {.status = 404, .body = "<html>404 Not Found</html>"};
+        return Response::notFound();
     }
 
     std::set<std::string> dropped_;

@@ -31,6 +31,8 @@ struct Response {
     int status = 200;
     std::string body;
     HttpHeaders headers;
+
+    static Response notFound() { return {.status = 404, .body = "<html>404 Not Found</html>"}; }
 };
 
 enum class Fault {

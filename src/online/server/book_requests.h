@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/stories.h"
+#include "online/server/transport.h"
+
+namespace moon {
+
+/// Given the server's text, or nothing a second after the server-error alert.
+using TextCallback = std::function<void(std::optional<std::string>)>;
+using BookCallback = std::function<void(BookDownload)>;
+
+struct BookAndInfoRequest {
+    BookId book = 0;
+    BookCallback onBook;
+    /// Given the server's text when that holds no book: "no" for one that does not exist.
+    std::function<void(const std::string&)> onFailure;
+    /// Whether the book becomes the open one. Its information is stored either way.
+    bool makeOpen = false;
+};
+
+/// Reads and writes single books on the server, under the account in use. Callbacks may be empty.
+class BookRequests {
+public:
+    BookRequests(Main& m, Transport& transport) : m(m), transport_(transport) {}
+
+    /// A book that arrives after the reader has left its preview, or has opened another, is dropped.
+    void loadExactBook(BookId book, BookCallback done);
+    void loadExactBookAndInfo(BookAndInfoRequest request);
+
+    /// Its answer only shows that the server is there.
+    void getLen(BookId book);
+
+    /// Uploads the pages, name and state as they are now, with the profile's cover and genre.
+    void updateExactBook(const OpenBook& book, std::function<void(UploadResult)> done);
+
+    /// The answer "ok" means done.
+    void copyExactBook(BookId book, TextCallback done);
+    void deleteBook(BookId book, TextCallback done);
+    void createNewBook(TextCallback done);
+
+    /// Lets the server replace `DEFAULT_BOOK_FOR_QUESTS`. `done` is called whatever comes of it.
+    void getDefaultBook(Callback done);
+
+    /// `done` is called only for a clear yes or no.
+    void isAuthor(BookId book, std::function<void(bool)> done);
+
+private:
+    void sendForText(std::string operation, HttpRequest post, TextCallback done);
+    void receiveBookAndInfo(const BookAndInfoRequest& request, const std::string& text);
+    void noteTransfer();
+
+    Main& m;
+    Transport& transport_;
+    Lifetime latestUpload_;
+};
+
+}  // namespace moon

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "online/server/catalogue_data.h"
+#include "online/server/transport.h"
+
+namespace moon {
+
+/// Given nothing when the list could not be had.
+using CatalogueCallback = std::function<void(std::optional<CatalogueAnswer>)>;
+
+enum class ListSource { Server, BestOnly, Cards };
+
+/// The catalogue's lists, and their caches on the device. Asking for the author's list switches author
+/// mode on, asking for a reader's list switches it off, and both end the draw of the page on show.
+class ListRequests {
+public:
+    ListRequests(Main& m, Transport& transport) : m(m), transport_(transport) {}
+
+    /// Without a connection it gives the list that came last. When the server refuses the account, a
+    /// dialog takes over and `done` is never called.
+    void loadMyBooks(CatalogueCallback done);
+
+    /// The books by the author of this one. An answer that is no list is ignored.
+    void loadAuthorsBooks(BookId book, CatalogueCallback done);
+
+    /// A list that is on the device is given before these return, and refreshed in the background when
+    /// it is old. The genre is the profile's `currentGenre`.
+    void loadAllBooks(CatalogueCallback done, ListSource source = ListSource::Server);
+    void loadAllBooksGenre(CatalogueCallback done);
+
+    void clearBooksCaches();
+
+    /// For developers: stores the server's current best list under the key "best.json".
+    void loadBestBooksJson();
+
+private:
+    /// One list: the general one, or that of a genre.
+    struct Cache {
+        std::string key;
+        std::optional<std::string> genre;
+        std::optional<std::string> text;
+        /// In seconds since the epoch.
+        std::optional<double> time;
+    };
+
+    void beginReadersList();
+    void setAuthorMode(bool on);
+    bool showOfflineList(const CatalogueCallback& done);
+    void receiveMyBooks(const HttpAnswer& answer, const CatalogueCallback& done);
+    void askToLogInAgain();
+
+    Cache& cacheOf(const std::optional<std::string>& genre);
+    void loadCachedList(Cache& cache, CatalogueCallback done);
+    bool announceIfFresh(const Cache& cache);
+    void stamp(Cache& cache);
+    HttpRequest listPost(const Cache& cache) const;
+    ServerRequest listRequest(Cache& cache, const CatalogueCallback& done);
+
+    Main& m;
+    Transport& transport_;
+    std::map<std::string, Cache> caches_;
+};
+
+}  // namespace moon

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "online/server/catalogue_data.h"
+#include "online/server/transport.h"
+
+namespace moon {
+
+struct NewComment {
+    BookId book = 0;
+    /// Its `id` is the page that the comment is about.
+    Table options;
+    std::string text;
+    /// The writer of the comment that this one answers.
+    std::optional<std::string> targetUser;
+    std::optional<std::string> username;
+};
+
+enum class Like { Ordinary, Super };
+
+/// The social side of the catalogue: comments, likes, and reports of views and earnings.
+class ReaderRequests {
+public:
+    /// The storage key of the seconds spent in the app. Likes count only after an hour.
+    static constexpr std::string_view kTotalTimeInApp = "totalTimeInApp";
+
+    ReaderRequests(Main& m, Transport& transport) : m(m), transport_(transport) {}
+
+    /// Gives a list of comment records, or no table when there is none to be had.
+    void loadComments(BookId book, std::function<void(Table)> done);
+    /// A failure gives an empty list.
+    void loadCommentsAnswers(std::function<void(std::vector<CommentReply>)> done);
+
+    /// The caller has put the comment into the open book's list, which is stored once it has been sent.
+    /// Never retried. `done` is called either way.
+    void createNewComment(NewComment comment, Callback done = {});
+
+    /// The caller has set the reader's mark; it is undone when the request gives up.
+    void createNewLike(BookId book, Like kind = Like::Ordinary);
+    void createNewDisLike(BookId book);
+
+    /// These two give up silently.
+    void tryAddViews(BookId book, int count);
+    void tryAddSilver(BookId book, const std::string& item);
+
+    /// The answer becomes `OpenBook::storyViews`.
+    void getStoryViews(BookId book);
+    /// An author's own visits do not count.
+    void incrementStoryViews(BookId book);
+
+private:
+    bool likesCount() const;
+    Callback undoMarkAndAlert(BookId book, Like kind, std::string operation);
+
+    Main& m;
+    Transport& transport_;
+};
+
+}  // namespace moon

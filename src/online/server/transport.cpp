@@ -1,0 +1,133 @@
+#include "online/server/transport.h"
+
+#include <algorithm>
+
+#include "core/core.h"
+#include "core/main.h"
+#include "economy/notices.h"
+#include "engine/stories.h"
+#include "online/server/server_client.h"
+#include "script/json.h"
+#include "shell/busy_lock.h"
+
+namespace moon {
+namespace {
+
+struct Endpoint {
+    std::string_view pathPrefix;
+    int max_try_count;
+    Milliseconds time_for_next_try;
+};
+
+constexpr Endpoint kLiveServer{"international_", 3, 3000ms};
+/// The development simulator talks to a test copy of the server.
+constexpr Endpoint kTestCopy{"copy_international_", 5, 1000ms};
+
+constexpr Milliseconds kGiveUpPause = 1000ms;
+
+const Endpoint& endpointOf(const Main& m) {
+    return m.system.info().simulator ? kTestCopy : kLiveServer;
+}
+
+}  // namespace
+
+Value decodeAnswer(Lua& lua, const HttpAnswer& answer) {
+    return answer.succeeded() ? json::decode(lua, answer.body) : Value();
+}
+
+bool isBalanceError(std::string_view text) {
+    return std::ranges::any_of(Balance::providers, [text](auto name) { return text.find(name) != text.npos; });
+}
+
+std::string Transport::pingUrl() const {
+    return urlOf("ping.html");
+}
+
+HttpRequest Transport::prefixed(std::string_view path, const form::Fields& fields) const {
+    HttpRequest post = unprefixed(path, fields);
+    const form::Fields prefix{{"version", std::to_string(CURRENT_VERSION)},
+                              {"userId", m.profile.userIdGen3().value_or("0")}};
+    post.body.insert(0, form::encode(prefix) + '&');
+    return post;
+}
+
+HttpRequest Transport::signedIn(std::string_view path, form::Fields fields) const {
+    fields.insert(fields.begin(), {{"email", m.account.email.value_or("Guest")},
+                                   {"pass", m.account.pass.value_or(m.settings.guestPassword)}});
+    return prefixed(path, fields);
+}
+
+HttpRequest Transport::unprefixed(std::string_view path, const form::Fields& fields) const {
+    return formRequest(urlOf(std::string(path) + ".php"), form::encode(fields));
+}
+
+void Transport::send(ServerRequest request) {
+    attempt(std::make_shared<const ServerRequest>(std::move(request)));
+}
+
+void Transport::resetCounter() {
+    tryCount_ = 0;
+    m.server.serverNotAvailable = false;
+}
+
+Callback Transport::alertGiveUp(std::string operation, Callback then) const {
+    return [this, operation, then] { m.stories.serverError({.operation = operation}, then); };
+}
+
+Callback Transport::listGiveUp(Callback then) const {
+    return [this, then] {
+        m.server.serverNotAvailable = true;
+        m.busy.lockOut();
+        m.timers.after(kGiveUpPause, then);
+    };
+}
+
+Callback Transport::announceDropped() const {
+    return [this] { m.notices.animate_new_announce(" подключение прервано "); };
+}
+
+void Transport::refuseAnswer(std::string operation, const std::string& text, Callback then) const {
+    m.stories.serverError({.operation = std::move(operation), .blockedByOperator = isBalanceError(text), .reply = text},
+                          std::move(then));
+}
+
+std::string Transport::urlOf(const std::string& page) const {
+    return m.settings.serverAddress + std::string(endpointOf(m).pathPrefix) + "story/" + page;
+}
+
+void Transport::attempt(const Pending& request) {
+    if (request->newest != Newest::Ignores) overtake();
+    const auto post = [this, request, connectionId = lastConnectionId_] {
+        m.platform.http.post(request->http, request->owner, [=, this](const std::optional<HttpAnswer>& answer) {
+            receive(request, connectionId, answer);
+        });
+    };
+    if (request->delay == 0ms) return post();
+    m.timers.after(request->delay, request->owner, post);
+}
+
+void Transport::receive(const Pending& request, std::uint64_t connectionId,
+                        const std::optional<HttpAnswer>& answer) {
+    if (request->newest == Newest::Yields && connectionId != lastConnectionId_) {
+        if (request->onDropped) request->onDropped();
+        return;
+    }
+    if (!answer || (request->accepts && !request->accepts(*answer))) return fail(request);
+    if (request->answerResetsCounter) resetCounter();
+    if (request->onAnswer) request->onAnswer(*answer);
+}
+
+void Transport::fail(const Pending& request) {
+    if (request->endsOnFailure && request->endsOnFailure()) return;
+    const Endpoint& endpoint = endpointOf(m);
+    if (!request->retries || tryCount_ >= endpoint.max_try_count) {
+        if (request->giveUp) request->giveUp();
+        return;
+    }
+    ++tryCount_;
+    m.timers.after(endpoint.time_for_next_try, request->owner, [this, request] {
+        request->insteadOfRetry ? request->insteadOfRetry() : attempt(request);
+    });
+}
+
+}  // namespace moon

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/form.h"
+#include "platform/http.h"
+#include "script/value.h"
+
+namespace moon {
+
+class Lua;
+struct Main;
+
+/// A request with the headers that the server, the probes and the outside services all get.
+inline HttpRequest formRequest(std::string url, std::string body = {}) {
+    return {.url = std::move(url),
+            .headers = {{"Content-Type", "application/x-www-form-urlencoded"}, {"Accept-Language", "en-US"}},
+            .body = std::move(body)};
+}
+
+/// The answer read as escaped JSON. Nil for an error page, and for a text that is no JSON.
+Value decodeAnswer(Lua& lua, const HttpAnswer& answer);
+
+/// Whether the text is the page with which a mobile operator answers once the balance is used up.
+bool isBalanceError(std::string_view text);
+
+/// `callback`, ready to be called later with these arguments. An empty one stays empty.
+template <typename... Parameters>
+Callback bound(std::function<void(Parameters...)> callback, std::type_identity_t<Parameters>... arguments) {
+    if (!callback) return {};
+    return [=] { callback(arguments...); };
+}
+
+/// How a request takes part in the rule that only the newest request's answer counts.
+enum class Newest {
+    Ignores,
+    /// Its start drops the answers of pending requests that yield.
+    Overtakes,
+    /// It overtakes, and its own answer or failure is dropped once it has been overtaken.
+    Yields,
+};
+
+/// One server operation, as the transport needs to know it. All but `http` is optional.
+struct ServerRequest {
+    HttpRequest http;
+    Newest newest = Newest::Ignores;
+    /// The request overtakes at once, and is sent this much later.
+    Milliseconds delay{0};
+    bool retries = true;
+    /// False when `onAnswer` decides which answers show that the server is well.
+    bool answerResetsCounter = true;
+    Owner owner;
+
+    /// An answer that it refuses counts as no answer.
+    std::function<bool(const HttpAnswer&)> accepts;
+    std::function<void(const HttpAnswer&)> onAnswer;
+    Callback onDropped;
+    /// Hears of each failure first. The answer true ends the request.
+    std::function<bool()> endsOnFailure;
+    /// Runs in place of sending the request again.
+    Callback insteadOfRetry;
+    Callback giveUp;
+};
+
+/// The frame of every exchange with the maker's server: the addresses, the prefix of the body, the
+/// retry counter that all requests share, and the newest-request rule. It logs nothing.
+class Transport {
+public:
+    explicit Transport(Main& m) : m(m) {}
+
+    /// The server's ping page.
+    std::string pingUrl() const;
+
+    /// The post of an operation, with `version` and `userId` before the body.
+    HttpRequest prefixed(std::string_view path, const form::Fields& fields = {}) const;
+    /// Likewise, with the `email` and `pass` of the account in use, or of the guest, before the fields.
+    HttpRequest signedIn(std::string_view path, form::Fields fields) const;
+    HttpRequest unprefixed(std::string_view path, const form::Fields& fields) const;
+
+    /// A retry sends the same request again, and overtakes anew.
+    void send(ServerRequest request);
+
+    /// For an operation that counts as the newest request although it may send none.
+    void overtake() { ++lastConnectionId_; }
+
+    /// The server has answered: the next failing request has all its retries again.
+    void resetCounter();
+
+    /// A give-up that shows the server-error alert and calls `then` a second later.
+    Callback alertGiveUp(std::string operation, Callback then = {}) const;
+    /// A give-up that does the same without the alert.
+    Callback listGiveUp(Callback then) const;
+
+    /// For `onDropped`: a toast that says so.
+    Callback announceDropped() const;
+
+    /// Gives up over an answer of no use, which the alert offers to show.
+    void refuseAnswer(std::string operation, const std::string& text, Callback then) const;
+
+private:
+    using Pending = std::shared_ptr<const ServerRequest>;
+
+    std::string urlOf(const std::string& page) const;
+    void attempt(const Pending& request);
+    void receive(const Pending& request, std::uint64_t connectionId, const std::optional<HttpAnswer>& answer);
+    void fail(const Pending& request);
+
+    Main& m;
+    int tryCount_ = 0;
+    std::uint64_t lastConnectionId_ = 0;
+};
+
+}  // namespace moon

@@ -20,7 +20,8 @@ void AccountRequests::tryToLogin(const std::string& email, const std::string& pa
     const auto receive = [this, done, failed](const HttpAnswer& answer) {
         // A profile comes first: any text in it may look like an operator's name.
         const Table profile = decodeAnswer(m.lua, answer).asTable();
-        if (!profile && isForeignPage(answer)) return transport_.refuseAnswer("tryToLogin", answer.body, failed);
+        if (!profile && isForeignPage(answer))
+            return transport_.refuseAnswer("tryToLogin", answer.body, failed);
         done(answer.body == "no" ? AccountAnswer::Refused : AccountAnswer::Accepted, profile);
     };
     transport_.send({
@@ -31,8 +32,8 @@ void AccountRequests::tryToLogin(const std::string& email, const std::string& pa
     });
 }
 
-void AccountRequests::tryToRegister(const std::string& email, const std::string& password, const std::string& name,
-                                    std::function<void(AccountAnswer)> done) {
+void AccountRequests::tryToRegister(const std::string& email, const std::string& password,
+                                    const std::string& name, std::function<void(AccountAnswer)> done) {
     const Callback failed = bound(done, AccountAnswer::Failed);
     const auto receive = [this, done, failed](const HttpAnswer& answer) {
         if (answer.body == "ok") return done(AccountAnswer::Accepted);

@@ -16,23 +16,23 @@ form::Fields::value_type idField(BookId book) {
 
 void BookRequests::loadExactBook(BookId book, BookCallback done) {
     noteTransfer();
-    const auto deliver = [this, book, done, openAtFirst = m.book.bookId()](BookDownload download) {
-        // The pages would be taken for those of the book that is open now.
-        const bool anotherIsOpen = m.book.bookId() != openAtFirst && m.book.bookId() != book;
-        if (anotherIsOpen || std::exchange(m.stories.dontLoadNextBook, false)) return;
-        if (download.outcome != BookDownload::Outcome::GaveUp) m.pipeline.endDraw();
+    const auto deliver = [this, book, done](BookDownload download) {
+        if (std::exchange(m.stories.dontLoadNextBook, false)) return;
+        // Another book may be on show by now, and its page must stay alive.
+        if (download.outcome != BookDownload::Outcome::GaveUp && m.book.bookId() == book)
+            m.pipeline.endDraw();
         if (done) done(std::move(download));
     };
     transport_.send({
         .http = transport_.signedIn("try_load_book", {idField(book)}),
         .newest = Newest::Yields,
         .onAnswer =
-            [this, deliver](const HttpAnswer& answer) {
+            [this, book, deliver](const HttpAnswer& answer) {
                 // An error page without a text must not pass for a book without pages.
-                deliver(answer.succeeded() ? BookDownload::decode(m.lua, answer.body)
-                                           : BookDownload{.outcome = BookDownload::Outcome::Damaged});
+                deliver(answer.succeeded() ? BookDownload::decode(m.lua, book, answer.body)
+                                           : BookDownload{book, BookDownload::Outcome::Damaged});
             },
-        .giveUp = transport_.alertGiveUp("loadExactBook", [deliver] { deliver({}); }),
+        .giveUp = transport_.alertGiveUp("loadExactBook", [book, deliver] { deliver({book}); }),
     });
 }
 
@@ -41,7 +41,7 @@ void BookRequests::loadExactBookAndInfo(BookAndInfoRequest request) {
     transport_.send({
         .http = transport_.signedIn("try_load_book_and_info", {idField(request.book)}),
         .onAnswer = [this, request](const HttpAnswer& answer) { receiveBookAndInfo(request, answer.body); },
-        .giveUp = transport_.alertGiveUp("loadExactBookAndInfo", bound(request.onBook, {})),
+        .giveUp = transport_.alertGiveUp("loadExactBookAndInfo", bound(request.onBook, {request.book})),
     });
 }
 
@@ -52,7 +52,7 @@ void BookRequests::receiveBookAndInfo(const BookAndInfoRequest& request, const s
 
     const Value pages = info["json"];
     if (isTheBook && pages.isText() && request.onBook) {
-        request.onBook(BookDownload::decode(m.lua, pages.view()));
+        request.onBook(BookDownload::decode(m.lua, request.book, pages.view()));
     } else if (request.onFailure) {
         request.onFailure(text);
     }

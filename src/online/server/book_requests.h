@@ -27,7 +27,7 @@ class BookRequests {
 public:
     BookRequests(Main& m, Transport& transport) : m(m), transport_(transport) {}
 
-    /// A book that arrives after the reader has left its preview, or has opened another, is dropped.
+    /// A book that arrives after the reader has left its preview is dropped.
     void loadExactBook(BookId book, BookCallback done);
     void loadExactBookAndInfo(BookAndInfoRequest request);
 

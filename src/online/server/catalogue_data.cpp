@@ -88,7 +88,8 @@ std::optional<CatalogueAnswer> CatalogueAnswer::readMyBooks(Lua& lua, const Valu
 std::vector<CommentReply> CommentReply::readList(const Value& list) {
     std::vector<CommentReply> replies;
     for (const Value& record : list.asTable()) {
-        if (auto text = record["text"].toText()) replies.push_back({toBookId(record["book_id"]), std::move(*text)});
+        if (auto text = record["text"].toText())
+            replies.push_back({toBookId(record["book_id"]), std::move(*text)});
     }
     return replies;
 }

@@ -21,7 +21,8 @@ void Connectivity::checkInternet() {
 }
 
 void Connectivity::probe(std::size_t index) {
-    const std::string url = index < kLastProbe ? m.settings.probeAddresses[index] : m.server.transport.pingUrl();
+    const std::string url =
+        index < kLastProbe ? m.settings.probeAddresses[index] : m.server.transport.pingUrl();
     m.platform.http.get(formRequest(url), {}, [this](const std::optional<HttpAnswer>& answer) {
         if (answer) return concludeOnline();
         if (++attempts_ > kLastProbe) concludeOffline();
@@ -47,7 +48,8 @@ void Connectivity::concludeOffline() {
         if (--try_to_connect_internet_ <= 0) internetAvailable = false;
         return;
     }
-    if (std::exchange(internetAvailable, false)) m.notices.animate_new_announce(m.Rus("Нет подключения к Интернету!"));
+    if (std::exchange(internetAvailable, false))
+        m.notices.animate_new_announce(m.Rus("Нет подключения к Интернету!"));
     tellOpenBook();
 }
 

@@ -37,8 +37,9 @@ void ListRequests::loadMyBooks(CatalogueCallback done) {
     m.pipeline.endDraw();
     setAuthorMode(true);
     transport_.send({
-        .http = transport_.signedIn("get_my_books_new", {{"profile", json::encode(m.profile.record())},
-                                                         {"userIdGen3", m.profile.userIdGen3().value_or("0")}}),
+        .http =
+            transport_.signedIn("get_my_books_new", {{"profile", json::encode(m.profile.record())},
+                                                     {"userIdGen3", m.profile.userIdGen3().value_or("0")}}),
         .newest = Newest::Yields,
         .onAnswer = [this, done](const HttpAnswer& answer) { receiveMyBooks(answer, done); },
         .endsOnFailure =
@@ -48,7 +49,8 @@ void ListRequests::loadMyBooks(CatalogueCallback done) {
             },
         .giveUp =
             [this, done] {
-                m.notices.animate_new_announce(m.Rus("Ошибка 139, превышено количество попыток подключения."));
+                m.notices.animate_new_announce(
+                    m.Rus("Ошибка 139, превышено количество попыток подключения."));
                 m.stories.serverError({.operation = "loadMyBooks"}, bound(done, std::nullopt));
             },
     });
@@ -69,9 +71,11 @@ void ListRequests::receiveMyBooks(const HttpAnswer& answer, const CatalogueCallb
     if (text == "no") return askToLogInAgain();
     auto list = CatalogueAnswer::readMyBooks(m.lua, decodeAnswer(m.lua, answer));
     if (!list) {
-        if (isBalanceError(text)) return transport_.refuseAnswer(" loadMyBooks", text, bound(done, std::nullopt));
-        m.notices.animate_new_announce("Пожалуйста, пришлите скриншот с этой ошибкой в техподдержку.lastMyBooksAnswer = " +
-                                       std::string(utf8::cut(text, kQuotedAnswerBytes)));
+        if (isBalanceError(text))
+            return transport_.refuseAnswer(" loadMyBooks", text, bound(done, std::nullopt));
+        m.notices.animate_new_announce(
+            "Пожалуйста, пришлите скриншот с этой ошибкой в техподдержку.lastMyBooksAnswer = " +
+            std::string(utf8::cut(text, kQuotedAnswerBytes)));
         return transport_.refuseAnswer(" loadMyBooks 205", text, bound(done, std::nullopt));
     }
     m.storage.saveData(kMyBooksKey, text);
@@ -100,7 +104,9 @@ void ListRequests::askToLogInAgain() {
 void ListRequests::loadAuthorsBooks(BookId book, CatalogueCallback done) {
     const auto receive = [this, done](const HttpAnswer& answer) {
         if (const Value list = decodeAnswer(m.lua, answer); list.isTable()) {
-            if (done) done(CatalogueAnswer{.kind = CatalogueAnswer::Kind::OneAuthor, .books = CatalogueEntry::readList(list)});
+            if (done)
+                done(CatalogueAnswer{.kind = CatalogueAnswer::Kind::OneAuthor,
+                                     .books = CatalogueEntry::readList(list)});
         } else if (isBalanceError(answer.body)) {
             m.stories.serverError({.operation = " loadAuthorsBooks", .blockedByOperator = true},
                                   bound(done, std::nullopt));
@@ -194,7 +200,8 @@ bool ListRequests::announceIfFresh(const Cache& cache) {
     // A time in the future comes from a clock that was wrong.
     if (age < 0 || age >= kCacheLife.count()) return false;
     const int minutesLeft = static_cast<int>((kCacheLife.count() - age) / 60);
-    m.notices.animate_new_announce("Список квестов обновится с сервера через " + std::to_string(minutesLeft) + " минут");
+    m.notices.animate_new_announce("Список квестов обновится с сервера через " + std::to_string(minutesLeft) +
+                                   " минут");
     return true;
 }
 

@@ -24,7 +24,8 @@ void OutsideServices::luaCheck(const std::string& code, std::function<void(const
                                            {"LanguageChoice", std::to_string(m.settings.codeRunnerLanguage)},
                                            {"ApiKey", m.settings.codeRunnerKey}});
     const auto receive = [this, listener](const std::optional<HttpAnswer>& answer) {
-        const Table reply = answer && beginsAnObject(answer->body) ? decodeAnswer(m.lua, *answer).asTable() : Table();
+        const Table reply =
+            answer && beginsAnObject(answer->body) ? decodeAnswer(m.lua, *answer).asTable() : Table();
         if (reply) return listener(reply);
         m.notices.animate_new_announce(
             "Нет связи с сервером проверки луа. Пересохраните код, чтобы попробовать еще раз.");

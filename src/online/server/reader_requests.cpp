@@ -17,7 +17,8 @@ constexpr Milliseconds kEarningsDelay = 1000ms;
 
 std::string onOneLine(std::string_view text) {
     std::string line = krumoReplace(text, "\r\n", " ").text;
-    std::ranges::replace_if(line, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    std::ranges::replace_if(
+        line, [](char c) { return c == '\n' || c == '\r'; }, ' ');
     return line;
 }
 
@@ -34,10 +35,13 @@ void ReaderRequests::loadComments(BookId book, std::function<void(Table)> done) 
 
 void ReaderRequests::loadCommentsAnswers(std::function<void(std::vector<CommentReply>)> done) {
     transport_.send({
-        .http = transport_.prefixed("try_load_comment_answers", {{"userId", m.profile.userIdGen3().value_or("0")}}),
+        .http = transport_.prefixed("try_load_comment_answers",
+                                    {{"userId", m.profile.userIdGen3().value_or("0")}}),
         .newest = Newest::Yields,
         .onAnswer =
-            [this, done](const HttpAnswer& answer) { done(CommentReply::readList(decodeAnswer(m.lua, answer))); },
+            [this, done](const HttpAnswer& answer) {
+                done(CommentReply::readList(decodeAnswer(m.lua, answer)));
+            },
         .giveUp = transport_.alertGiveUp("loadCommentsAnswers", bound(done, {})),
     });
 }
@@ -51,7 +55,8 @@ void ReaderRequests::createNewComment(NewComment comment, Callback done) {
 
     const auto confirm = [this, comment, done](const HttpAnswer&) {
         if (comment.options["id"].toInt() != kFirstPage) {
-            m.alerts.showAlert(m.Rus("Готово"), m.Rus("Готово. Автор получит ваше сообщение на этой странице."),
+            m.alerts.showAlert(m.Rus("Готово"),
+                               m.Rus("Готово. Автор получит ваше сообщение на этой странице."),
                                {m.Rus("Ок")});
         }
         if (done) done();
@@ -74,7 +79,8 @@ void ReaderRequests::createNewLike(BookId book, Like kind) {
     m.profile.favorite_authors().set(m.profile.curentBookAuthorId().value_or("0"), true);
     if (isSuper) tryAddSilver(book, "ad");
     transport_.send({
-        .http = transport_.prefixed("try_create_like", {{"id", std::to_string(book)}, {"isSuperLike", isSuper ? "1" : "0"}}),
+        .http = transport_.prefixed("try_create_like",
+                                    {{"id", std::to_string(book)}, {"isSuperLike", isSuper ? "1" : "0"}}),
         .accepts = &HttpAnswer::succeeded,
         .giveUp = undoMarkAndAlert(book, kind, isSuper ? "createNewSuperLike" : "createNewLike"),
     });
@@ -92,7 +98,8 @@ void ReaderRequests::createNewDisLike(BookId book) {
 
 void ReaderRequests::tryAddViews(BookId book, int count) {
     transport_.send({
-        .http = transport_.prefixed("try_add_freeview", {{"id", std::to_string(book)}, {"count", std::to_string(count)}}),
+        .http = transport_.prefixed("try_add_freeview",
+                                    {{"id", std::to_string(book)}, {"count", std::to_string(count)}}),
         .newest = Newest::Overtakes,
     });
 }

@@ -22,7 +22,8 @@ void ScriptRequests::loadLua(const std::string& address, std::function<void(cons
         .newest = Newest::Overtakes,
         .onAnswer =
             [done, announceMissing](const HttpAnswer& answer) {
-                const bool missing = !answer.succeeded() || answer.body.find("404 Not Found") != std::string::npos;
+                const bool missing =
+                    !answer.succeeded() || answer.body.find("404 Not Found") != std::string::npos;
                 if (missing) return announceMissing();
                 if (done) done(answer.body);
             },
@@ -35,8 +36,8 @@ void ScriptRequests::loadEmptyLocaleString(const std::string& language, ValueCal
                       [this](const HttpAnswer& answer) { return decodeAnswer(m.lua, answer); });
 }
 
-void ScriptRequests::saveLocaleString(const std::string& language, const std::string& id, const std::string& text,
-                                      ValueCallback done) {
+void ScriptRequests::saveLocaleString(const std::string& language, const std::string& id,
+                                      const std::string& text, ValueCallback done) {
     const form::Fields fields{{"language", language}, {"text", text}, {"id", id}};
     sendLocaleRequest(transport_.unprefixed("try_save_locale_string", fields), done, &HttpAnswer::body);
 }

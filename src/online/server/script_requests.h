@@ -27,7 +27,8 @@ public:
 
 private:
     void offerToScripts();
-    void sendLocaleRequest(HttpRequest post, const ValueCallback& done, std::function<Value(const HttpAnswer&)> read);
+    void sendLocaleRequest(HttpRequest post, const ValueCallback& done,
+                           std::function<Value(const HttpAnswer&)> read);
 
     Main& m;
     Transport& transport_;

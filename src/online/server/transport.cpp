@@ -36,7 +36,8 @@ Value decodeAnswer(Lua& lua, const HttpAnswer& answer) {
 }
 
 bool isBalanceError(std::string_view text) {
-    return std::ranges::any_of(Balance::providers, [text](auto name) { return text.find(name) != text.npos; });
+    return std::ranges::any_of(Balance::providers,
+                               [text](auto name) { return text.find(name) != text.npos; });
 }
 
 std::string Transport::pingUrl() const {
@@ -87,8 +88,9 @@ Callback Transport::announceDropped() const {
 }
 
 void Transport::refuseAnswer(std::string operation, const std::string& text, Callback then) const {
-    m.stories.serverError({.operation = std::move(operation), .blockedByOperator = isBalanceError(text), .reply = text},
-                          std::move(then));
+    m.stories.serverError(
+        {.operation = std::move(operation), .blockedByOperator = isBalanceError(text), .reply = text},
+        std::move(then));
 }
 
 std::string Transport::urlOf(const std::string& page) const {
@@ -98,9 +100,9 @@ std::string Transport::urlOf(const std::string& page) const {
 void Transport::attempt(const Pending& request) {
     if (request->newest != Newest::Ignores) overtake();
     const auto post = [this, request, connectionId = lastConnectionId_] {
-        m.platform.http.post(request->http, request->owner, [=, this](const std::optional<HttpAnswer>& answer) {
-            receive(request, connectionId, answer);
-        });
+        m.platform.http.post(
+            request->http, request->owner,
+            [=, this](const std::optional<HttpAnswer>& answer) { receive(request, connectionId, answer); });
     };
     if (request->delay == 0ms) return post();
     m.timers.after(request->delay, request->owner, post);

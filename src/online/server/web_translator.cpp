@@ -28,23 +28,25 @@ std::optional<std::string> firstTextElement(std::string_view xml) {
 
 }  // namespace
 
-void WebTranslator::translateViaYandex(const std::string& text, Completion done, const std::string& language) {
+void WebTranslator::translateViaYandex(const std::string& text, Completion done,
+                                       const std::string& language) {
     translate(text, language, std::move(done), {});
 }
 
 void WebTranslator::translate(const std::string& text, const std::string& language, Completion done,
                               std::function<void()> onUnreachable) {
-    const std::string body =
-        form::encode({{"key", settings_.translationKey}, {"text", text}, {"lang", language.empty() ? "en" : language}});
-    http_.post(formRequest(settings_.translationAddress, body), {}, [=](const std::optional<HttpAnswer>& answer) {
-        if (!answer) {
-            if (onUnreachable) onUnreachable();
-            return;
-        }
-        auto translation = firstTextElement(answer->body);
-        if (!translation) log_message(utf8::cut(answer->body, kLoggedAnswerBytes));
-        if (done) done(std::move(translation));
-    });
+    const std::string body = form::encode(
+        {{"key", settings_.translationKey}, {"text", text}, {"lang", language.empty() ? "en" : language}});
+    http_.post(formRequest(settings_.translationAddress, body), {},
+               [=](const std::optional<HttpAnswer>& answer) {
+                   if (!answer) {
+                       if (onUnreachable) onUnreachable();
+                       return;
+                   }
+                   auto translation = firstTextElement(answer->body);
+                   if (!translation) log_message(utf8::cut(answer->body, kLoggedAnswerBytes));
+                   if (done) done(std::move(translation));
+               });
 }
 
 }  // namespace moon

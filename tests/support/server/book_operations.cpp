@@ -11,8 +11,8 @@ namespace moon::stand_in {
 namespace {
 
 qint64 countMarks(const Library& library, const Book& book, bool Mark::*kind, bool value) {
-    return std::ranges::count_if(library.marks,
-                                 [&](const Mark& mark) { return mark.book == book.id && mark.*kind == value; });
+    return std::ranges::count_if(
+        library.marks, [&](const Mark& mark) { return mark.book == book.id && mark.*kind == value; });
 }
 
 qint64 likesOf(const Library& library, const Book& book) {
@@ -61,7 +61,8 @@ std::string catalogue(const Call& call) {
                    (book.language.empty() || book.language == call["language"]);
         });
     };
-    addShelf("featured", Book::kPublished, [](const Book& book) { return !book.author && !book.genre.empty(); });
+    addShelf("featured", Book::kPublished,
+             [](const Book& book) { return !book.author && !book.genre.empty(); });
     addShelf("system", Book::kPublished, [](const Book& book) { return !book.author && book.genre.empty(); });
     addShelf("new", Book::kPublished, [](const Book& book) { return book.author != 0; });
     addShelf("popular", Book::kPublished, [&](const Book& book) { return likesOf(call.library, book) > 0; });
@@ -86,8 +87,8 @@ QJsonArray newsFor(Library& library, const Account& author) {
     for (Comment& comment : library.comments) {
         const Book* book = library.findBook(comment.book);
         if (!book || book->author != author.id || std::exchange(comment.toldToAuthor, true)) continue;
-        news.append(
-            QJsonObject{{"name", toQt(book->name)}, {"text", toQt(comment.text)}, {"options", toQt(comment.options)}});
+        news.append(QJsonObject{
+            {"name", toQt(book->name)}, {"text", toQt(comment.text)}, {"options", toQt(comment.options)}});
     }
     return news;
 }

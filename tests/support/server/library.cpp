@@ -101,7 +101,9 @@ bool Library::save() {
 
 void Library::shelve(const std::filesystem::path& folder) {
     const Files source({.bundle = folder});
-    const auto read = [&](const std::string& name) { return source.read(Directory::bundle, name).value_or(""); };
+    const auto read = [&](const std::string& name) {
+        return source.read(Directory::bundle, name).value_or("");
+    };
     std::map<BookId, std::string> genres = genresOf(read("best.json"));
 
     for (const std::string& name : source.list(Directory::bundle)) {
@@ -124,7 +126,8 @@ void Library::shelve(const std::filesystem::path& folder) {
                 .text = shipped[i]["text"].toString().toStdString(),
                 .userId = shipped[i]["user_id"].toString().toStdString(),
                 .username = shipped[i]["username"].toString().toStdString(),
-                .options = options.isString() ? options.toString().toStdString() : escapedJson(options.toObject()),
+                .options =
+                    options.isString() ? options.toString().toStdString() : escapedJson(options.toObject()),
             });
         }
     }
@@ -144,7 +147,8 @@ Account* Library::findAccount(std::string_view email) {
 Account* Library::logIn(std::string_view email, const std::string& password) {
     Account* account = findAccount(email);
     if (!account) return nullptr;
-    const bool matches = crypto_pwhash_str_verify(account->passwordHash.c_str(), password.data(), password.size()) == 0;
+    const bool matches =
+        crypto_pwhash_str_verify(account->passwordHash.c_str(), password.data(), password.size()) == 0;
     return matches ? account : nullptr;
 }
 

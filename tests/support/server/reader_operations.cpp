@@ -80,7 +80,8 @@ std::string setMark(const Call& call, Mark mark) {
     if (!book) return "no";
     mark.book = book->id;
     mark.userId = call["userId"];
-    std::erase_if(call.library.marks, [&](const Mark& old) { return old.book == mark.book && old.userId == mark.userId; });
+    std::erase_if(call.library.marks,
+                  [&](const Mark& old) { return old.book == mark.book && old.userId == mark.userId; });
     call.library.marks.push_back(mark);
     return "ok";
 }
@@ -121,9 +122,10 @@ std::string views(const Call& call) {
 std::string untranslatedTitles(const Call& call) {
     QJsonArray list;
     for (const Book& book : call.library.books) {
-        const bool translated = std::ranges::any_of(call.library.translations, [&](const TitleTranslation& title) {
-            return title.book == book.id && title.language == call["language"];
-        });
+        const bool translated =
+            std::ranges::any_of(call.library.translations, [&](const TitleTranslation& title) {
+                return title.book == book.id && title.language == call["language"];
+            });
         if (translated || book.state == Book::kInProgress) continue;
         list.append(QJsonObject{{"id", qint64{book.id}}, {"text", toQt(book.name)}});
     }

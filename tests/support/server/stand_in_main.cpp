@@ -25,7 +25,8 @@ bool writeSettings(const Settings& settings, const std::filesystem::path& direct
         {"translationAddress", toQt(settings.translationAddress)},
         {"codeRunnerAddress", toQt(settings.codeRunnerAddress)},
     };
-    return Files({.documents = directory}).write(Directory::documents, kSettingsFile, stand_in::plainJson(addresses));
+    return Files({.documents = directory})
+        .write(Directory::documents, kSettingsFile, stand_in::plainJson(addresses));
 }
 
 }  // namespace
@@ -38,8 +39,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption port("port", "The port on 127.0.0.1; 0 takes a free one.", "N", "8504");
     const QCommandLineOption dataDir("data-dir", "Where accounts, books, comments and likes are kept.", "DIR",
                                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    const QCommandLineOption bundleDir("bundle-dir", "The app's bundle, whose books the server starts with.", "DIR",
-                                       here + "/bundle");
+    const QCommandLineOption bundleDir("bundle-dir", "The app's bundle, whose books the server starts with.",
+                                       "DIR", here + "/bundle");
     const QCommandLineOption booksDir("books-dir", "More books, laid out like the bundle's vault.", "DIR",
                                       here + "/stand-in-books");
     QCommandLineParser parser;
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
                                       .bookFolders = {path(bundleDir) / "vault", path(booksDir)},
                                       .http = {.port = portNumber, .recordsRequests = false}});
     if (!server.listening()) return fail("cannot listen on port " + std::to_string(portNumber));
-    if (!writeSettings(server.settings(), path(dataDir))) return fail("cannot write to " + path(dataDir).string());
+    if (!writeSettings(server.settings(), path(dataDir)))
+        return fail("cannot write to " + path(dataDir).string());
     std::puts((path(dataDir) / kSettingsFile).c_str());
     std::fflush(stdout);
     return QCoreApplication::exec();

@@ -27,7 +27,8 @@ Response translate(const Request& request) {
 
 /// Compiles the script and never runs it.
 Response checkCode(const Request& request) {
-    if (request.field("ApiKey") != Settings().codeRunnerKey) return {.status = 401, .body = "Invalid API key"};
+    if (request.field("ApiKey") != Settings().codeRunnerKey)
+        return {.status = 401, .body = "Invalid API key"};
     Lua lua;
     const std::string code = krumoReplace(request.field("Program"), "/+", "+").text;
     const auto error = lua.compile(code, "source", lua.newTable()).error;
@@ -40,7 +41,8 @@ StandInOptions StandInOptions::withBooksOf(const std::filesystem::path& buildDir
     return {.bookFolders = {buildDir / "bundle/vault", buildDir / "stand-in-books"}};
 }
 
-StandInServer::StandInServer(const StandInOptions& options) : TestServer(options.http), library(options.dataDir) {
+StandInServer::StandInServer(const StandInOptions& options)
+    : TestServer(options.http), library(options.dataDir) {
     for (const auto& folder : options.bookFolders) library.shelve(folder);
     for (const std::string base : kBases) routeOperations(base);
     route(kTranslationPath, translate);

@@ -34,6 +34,8 @@ std::string_view cut(std::string_view text, std::size_t maxBytes);
 
 /// The position, in characters from 1, of the first literal occurrence at or after `from`.
 std::optional<int> find(std::string_view text, std::string_view sample, int from = 1);
+/// The same in byte offsets from 0; `npos` when there is none.
+std::size_t findOffset(std::string_view text, std::string_view sample, std::size_t offset = 0);
 
 std::string lower(std::string_view text);
 std::string upper(std::string_view text);

@@ -1,0 +1,167 @@
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "script/detail/json_tags.h"
+#include "script/detail/state.h"
+#include "script/json.h"
+#include "script/numbers.h"
+
+namespace moon::json {
+namespace {
+
+using detail::Stack;
+using detail::State;
+
+constexpr unsigned kParseFlags =
+    rapidjson::kParseIterativeFlag | rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// Builds the value on the Lua stack as RapidJSON reports its parts.
+class TableBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TableBuilder> {
+public:
+    explicit TableBuilder(State& state) : state_(state), L(state.L) {}
+
+    bool Null() {
+        lua_pushnil(L);
+        return store();
+    }
+    bool Bool(bool flag) {
+        lua_pushboolean(L, flag);
+        return store();
+    }
+    /// RapidJSON's own conversion is not exact.
+    bool RawNumber(const char* digits, rapidjson::SizeType size, bool) {
+        double number = 0;
+        if (std::from_chars(digits, digits + size, number).ec != std::errc()) {
+            number = textToNumber({digits, size}).value_or(0);
+        }
+        lua_pushnumber(L, number);
+        return store();
+    }
+    bool String(const char* text, rapidjson::SizeType size, bool) {
+        lua_pushlstring(L, text, size);
+        return store();
+    }
+    bool Key(const char* name, rapidjson::SizeType size, bool) {
+        lua_pushlstring(L, name, size);
+        return true;
+    }
+    bool StartObject() { return open(kInObject); }
+    bool EndObject(rapidjson::SizeType members) { return close(members); }
+    bool StartArray() { return open(0); }
+    bool EndArray(rapidjson::SizeType entries) { return close(entries); }
+
+private:
+    static constexpr int kInObject = -1;
+    static constexpr unsigned kValuesPerCheck = 1024;
+    /// A guess is cheap when it is small, also if it is wrong a million times.
+    static constexpr unsigned kLargestGuess = 8;
+
+    /// Tables at the same depth tend to be alike, so each starts with room for what the last one held.
+    bool open(int filled) {
+        const std::size_t depth = filled_.size();
+        if (depth == kMaxDepth || !lua_checkstack(L, LUA_MINSTACK)) return false;
+        if (depth == lastSize_.size()) lastSize_.push_back(0);
+        const int guess = static_cast<int>(std::min(lastSize_[depth], kLargestGuess));
+        lua_createtable(L, filled == kInObject ? 0 : guess, filled == kInObject ? guess : 0);
+        filled_.push_back(filled);
+        return true;
+    }
+
+    bool close(unsigned size) {
+        filled_.pop_back();
+        lastSize_[filled_.size()] = size;
+        return store();
+    }
+
+    bool store() {
+        if (filled_.empty()) return true;
+        if (int& filled = filled_.back(); filled == kInObject) {
+            lua_rawset(L, -3);
+        } else {
+            lua_rawseti(L, -2, ++filled);
+        }
+        return ++stored_ % kValuesPerCheck != 0 || !state_.watchdog.overdue();
+    }
+
+    State& state_;
+    lua_State* L;
+    /// For each open table: the entries of a list so far, or `kInObject`.
+    std::vector<int> filled_;
+    std::vector<unsigned> lastSize_;
+    unsigned stored_ = 0;
+};
+
+/// Nothing that is built from a large text is garbage yet, so collecting meanwhile is wasted work.
+class CollectorPause {
+public:
+    CollectorPause(lua_State* L, std::size_t textBytes) : paused_(textBytes >= kLargeText ? L : nullptr) {
+        if (paused_) lua_gc(paused_, LUA_GCSTOP, 0);
+    }
+    ~CollectorPause() {
+        if (paused_) lua_gc(paused_, LUA_GCRESTART, 0);
+    }
+    CollectorPause(const CollectorPause&) = delete;
+    CollectorPause& operator=(const CollectorPause&) = delete;
+
+private:
+    static constexpr std::size_t kLargeText = 1 << 20;
+    lua_State* paused_;
+};
+
+Decoded parse(State& state, std::string& text) {
+    const CollectorPause pause(state.L, text.size());
+    const int base = lua_gettop(state.L);
+    TableBuilder builder(state);
+    rapidjson::InsituStringStream input(text.data());
+    rapidjson::ParseResult result = rapidjson::Reader().Parse<kParseFlags>(input, builder);
+    // RapidJSON takes a zero byte for the end of the text.
+    if (result && input.Tell() != text.size()) {
+        result.Set(rapidjson::kParseErrorDocumentRootNotSingular, input.Tell());
+    }
+    Decoded decoded;
+    if (result) {
+        decoded.value = Stack::read(state, -1);
+    } else {
+        decoded.error = {result.Offset() + 1, rapidjson::GetParseError_En(result.Code())};
+    }
+    lua_settop(state.L, base);
+    return decoded;
+}
+
+}  // namespace
+
+std::string unescape(std::string_view escaped) {
+    std::string plain;
+    plain.reserve(escaped.size());
+    for (std::size_t open; (open = escaped.find('<')) != escaped.npos;) {
+        plain += escaped.substr(0, open);
+        escaped.remove_prefix(open);
+        const auto found = std::ranges::find_if(
+            detail::kTags, [&](const detail::JsonTag& tag) { return escaped.starts_with(tag.tag); });
+        const bool isTag = found != std::end(detail::kTags);
+        plain += isTag ? found->plain : '<';
+        escaped.remove_prefix(isTag ? found->tag.size() : 1);
+    }
+    plain += escaped;
+    return plain;
+}
+
+Decoded read(Lua& lua, std::string_view text, Form form) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    std::string plain = form == Form::Escaped ? unescape(text) : std::string(text);
+    return parse(Stack::stateOf(lua), plain);
+}
+
+Value decode(Lua& lua, std::string_view text) {
+    return read(lua, text, Form::Escaped).value;
+}
+
+Value decode2(Lua& lua, std::string_view text) {
+    return read(lua, text, Form::Plain).value;
+}
+
+}  // namespace moon::json

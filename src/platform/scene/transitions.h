@@ -64,6 +64,7 @@ class Transitions {
 public:
     Transitions(const Clock& clock, Timers& timers, Frames& frames)
         : clock_(clock), timers_(timers), frames_(frames) {}
+    ~Transitions();
 
     /// From the values that the node has when the delay is over, to the given ones.
     Transition to(const Node& node, TransitionOptions options);
@@ -82,9 +83,10 @@ private:
 
     Transition add(std::shared_ptr<State> state);
     void begin(State& state);
-    void scheduleLapEnd(State& state, Milliseconds now);
+    void beginLap(State& state);
     void endLap(State& state);
     void step();
+    void dropEnded();
 
     const Clock& clock_;
     Timers& timers_;

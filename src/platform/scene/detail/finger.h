@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/clock.h"
+#include "platform/scene/node.h"
+
+namespace moon::detail {
+
+class GroupItem;
+
+/// Turns what the one finger does into touch and tap events, and delivers them.
+class Finger {
+public:
+    /// A touch that strays further than this is a drag, and no tap.
+    static constexpr double kTapSlop = 16;
+
+    explicit Finger(const Clock& clock) : clock_(clock) {}
+
+    void touch(GroupItem& root, TouchPhase phase, Point place);
+    static void wheel(GroupItem& root, Point place, double scrollY);
+
+    const Node& focus() const { return focus_; }
+    void setFocus(const Node& node) { focus_ = node; }
+
+    /// The present touch will not end in a tap.
+    void forgoTap() { mayTap_ = false; }
+
+private:
+    struct Tap {
+        Point place;
+        Milliseconds time;
+        int count;
+    };
+
+    int countTap(Point place);
+
+    const Clock& clock_;
+    /// Set while the finger is down.
+    std::optional<Point> start_;
+    bool mayTap_ = false;
+    Node focus_;
+    std::optional<Tap> lastTap_;
+};
+
+}  // namespace moon::detail

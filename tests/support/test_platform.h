@@ -48,7 +48,7 @@ public:
 
     // Time.
 
-    /// Steps through every timer and frame. Requests are answered in no time. Never sleeps.
+    /// Steps through every timer and frame. Requests are answered here, and in no time. Never sleeps.
     void wait(Milliseconds time);
 
     /// Waits until `done` holds. False when `limit` passes first.
@@ -130,7 +130,7 @@ protected:
 
 private:
     void startPlatform();
-    void settle();
+    bool stepUntil(Milliseconds end);
     bool reachesScene() const;
     std::optional<Point> reach(const Node& node, std::string_view name);
     void touchAndLift(Point place, Milliseconds time);
@@ -141,6 +141,7 @@ private:
     TempDir dir_;
     DirectoryPaths directories_;
     ManualClock clock_;
+    std::shared_ptr<Secrets> secrets_ = std::make_shared<MemorySecrets>();
     std::vector<std::string> openedUrls_;
     std::unique_ptr<Platform> platform_;
 };

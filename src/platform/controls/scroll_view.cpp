@@ -1,6 +1,6 @@
 #include "platform/controls/scroll_view.h"
 
-#include "platform/controls/scroll_item.h"
+#include "platform/controls/detail/scroll_item.h"
 #include "platform/scene/detail/stage.h"
 
 namespace moon {

@@ -1,6 +1,6 @@
 #include "platform/controls/text_input.h"
 
-#include "platform/controls/text_input_item.h"
+#include "platform/controls/detail/text_input_item.h"
 #include "platform/scene/detail/stage.h"
 
 namespace moon {

@@ -56,4 +56,8 @@ inline constexpr Anchor kBottomRight{1, 1};
 
 enum class Orientation { Portrait, Landscape };
 
+constexpr Orientation orientationOf(double width, double height) {
+    return width > height ? Orientation::Landscape : Orientation::Portrait;
+}
+
 }  // namespace moon

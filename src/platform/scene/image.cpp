@@ -11,9 +11,10 @@ Image Image::create(const Group& parent, const std::filesystem::path& file, cons
     return createFrame(parent, {.file = file}, 0, options);
 }
 
-Image Image::createFrame(const Group& parent, const ImageSheet& sheet, int frame, const ImageOptions& options) {
-    const auto image =
-        placed<Image>(ImageItem::create(parent, NodeKind::Image, sheet, {options.width, options.height}), options);
+Image Image::createFrame(const Group& parent, const ImageSheet& sheet, int frame,
+                         const ImageOptions& options) {
+    const auto image = placed<Image>(
+        ImageItem::create(parent, NodeKind::Image, sheet, {options.width, options.height}), options);
     image.setFrame(frame);
     image.setColor(options.tint);
     return image;

@@ -71,7 +71,8 @@ public:
             painter.save();
             painter.setClipRect(own, Qt::IntersectClip);
         }
-        const QRectF lines = own.translated(0, lettering_.verticalAlign == VerticalAlign::Middle ? slack / 2 : 0);
+        const QRectF lines =
+            own.translated(0, lettering_.verticalAlign == VerticalAlign::Middle ? slack / 2 : 0);
         const QRectF visible = grown(canvas.visibleArea() & ink(), kOverhang * lettering_.fontSize);
         const auto paintLetters = [&](const Color& color, double offset) {
             painter.setPen(toQt(color));

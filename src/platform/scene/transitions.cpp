@@ -43,7 +43,8 @@ std::vector<Track> tracksOf(const Node& node, const TransitionOptions& options) 
         if (!value && property.isScale()) value = options.scale;
         if (!value || std::isnan(*value)) continue;
         const double present = (node.*property.get)();
-        tracks.push_back({&property, present, detail::toCoordinate(options.relative ? present + *value : *value)});
+        tracks.push_back(
+            {&property, present, detail::toCoordinate(options.relative ? present + *value : *value)});
     }
     return tracks;
 }

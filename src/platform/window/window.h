@@ -17,14 +17,15 @@ struct WindowOptions {
     std::filesystem::path icon;
 
     /// The orientation that a window of this shape starts in.
-    Orientation orientation() const {
-        return width > height ? Orientation::Landscape : Orientation::Portrait;
-    }
+    Orientation orientation() const { return orientationOf(width, height); }
 };
 
 /// Shows the platform's scene in a window and runs the event loop. Returns, after sending
 /// `SystemEvent::Exit`, when the window is closed, the app asks to exit, or the process receives
 /// SIGTERM or SIGINT. A `QApplication` must exist.
 void runInWindow(Platform& platform, const WindowOptions& options);
+
+/// Writes what a window would show, for a platform that has none. The file's extension names the format.
+[[nodiscard]] bool saveScreenshot(Platform& platform, const std::filesystem::path& file);
 
 }  // namespace moon

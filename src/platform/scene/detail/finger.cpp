@@ -57,7 +57,8 @@ void Finger::touch(GroupItem& root, TouchPhase phase, Point place) {
     if (!start_) return;
     if (distance(place, *start_) > kTapSlop) mayTap_ = false;
 
-    const TouchEvent event{.phase = phase, .x = place.x, .y = place.y, .xStart = start_->x, .yStart = start_->y};
+    const TouchEvent event{
+        .phase = phase, .x = place.x, .y = place.y, .xStart = start_->x, .yStart = start_->y};
     std::vector<Node> hits = hitsAt(root, place);
     deliver(focus_ ? std::vector{focus_} : hits, &Item::touchListeners, event);
     if (!event.finished()) return;
@@ -72,7 +73,8 @@ void Finger::touch(GroupItem& root, TouchPhase phase, Point place) {
 }
 
 void Finger::wheel(GroupItem& root, Point place, double scrollY) {
-    deliver(hitsAt(root, place), &Item::wheelListeners, WheelEvent{.x = place.x, .y = place.y, .scrollY = scrollY});
+    deliver(hitsAt(root, place), &Item::wheelListeners,
+            WheelEvent{.x = place.x, .y = place.y, .scrollY = scrollY});
 }
 
 int Finger::countTap(Point place) {

@@ -19,7 +19,8 @@ void GroupItem::append(std::unique_ptr<Item> child) {
 }
 
 void GroupItem::insert(std::size_t index, Item& child) {
-    const bool alreadyThere = child.parent_ == this && indexOf(child) == std::min(index, children_.size() - 1);
+    const bool alreadyThere =
+        child.parent_ == this && indexOf(child) == std::min(index, children_.size() - 1);
     if (!alreadyThere && canHold(child)) attach(index, child.parent_->detach(child));
 }
 

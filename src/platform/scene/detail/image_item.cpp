@@ -38,7 +38,8 @@ ImageItem* ImageItem::create(const Group& parent, NodeKind kind, const ImageShee
     return item;
 }
 
-ImageItem::ImageItem(Stage& stage, NodeKind kind, std::filesystem::path file, Picture picture, QSize frameSize)
+ImageItem::ImageItem(Stage& stage, NodeKind kind, std::filesystem::path file, Picture picture,
+                     QSize frameSize)
     : ShapeItem(stage, kind), file_(std::move(file)), picture_(std::move(picture)), frameSize_(frameSize) {}
 
 void ImageItem::setFrame(int frame) {
@@ -57,7 +58,8 @@ void ImageItem::paint(const Canvas& canvas) const {
     Rendition rendition{.source = source(), .tint = tint.rgb()};
 
     painter.setOpacity(opacity * tint.alphaF());
-    if (canvas.upright() && !canvas.inMotion && std::max(pixels.width(), pixels.height()) <= kMaxPreparedSide) {
+    if (canvas.upright() && !canvas.inMotion &&
+        std::max(pixels.width(), pixels.height()) <= kMaxPreparedSide) {
         rendition.size = pixels.toSize().expandedTo({1, 1});
         rendition.mirrorX = transform.m11() < 0;
         rendition.mirrorY = transform.m22() < 0;

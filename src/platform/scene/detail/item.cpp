@@ -91,7 +91,8 @@ const Item::Mapped& Item::mapped() const {
         transform.translate(-own.left() - placement_.anchor.x * own.width(),
                             -own.top() - placement_.anchor.y * own.height());
     }
-    return mapped_.emplace(Mapped{transform, finite(transform.mapRect(own)), finite(transform.mapRect(ink()))});
+    return mapped_.emplace(
+        Mapped{transform, finite(transform.mapRect(own)), finite(transform.mapRect(ink()))});
 }
 
 }  // namespace moon::detail

@@ -96,7 +96,8 @@ private:
     bool refreshSnapshot(GroupItem& group, const State& state, double resolution) const {
         Snapshot& snapshot = group.snapshot;
         const QRectF needed = group.ink() & state.transform.inverted().mapRect(state.clip);
-        if (!snapshot.stale && snapshot.resolution == resolution && snapshot.area.contains(needed)) return true;
+        if (!snapshot.stale && snapshot.resolution == resolution && snapshot.area.contains(needed))
+            return true;
 
         const QTransform toPixels = QTransform::fromScale(resolution, resolution);
         const bool whole = areaOf(toPixels.mapRect(group.ink())) <= kWholeSnapshotFrames * framePixels_;
@@ -128,7 +129,8 @@ void paintScene(Stage& stage, QImage& frame) {
     frame.fill(Qt::black);
     const Size size = stage.size();
     const auto transform = QTransform::fromScale(frame.width() / size.width, frame.height() / size.height);
-    TreePainter(frame, areaOf(frame.rect())).paint(stage.root(), {.transform = transform, .clip = frame.rect()});
+    TreePainter(frame, areaOf(frame.rect()))
+        .paint(stage.root(), {.transform = transform, .clip = frame.rect()});
 }
 
 }  // namespace moon::detail

@@ -69,8 +69,8 @@ std::optional<Picture> Pictures::load(const std::filesystem::path& file) {
 
 QImage Pictures::render(const Picture& picture, const Rendition& rendition) {
     const auto& [source, size, tint, mirrorX, mirrorY] = rendition;
-    const QString key = keyOf({picture.pixels.cacheKey(), source.x(), source.y(), source.width(), source.height(),
-                               size.width(), size.height(), tint, mirrorX, mirrorY});
+    const QString key = keyOf({picture.pixels.cacheKey(), source.x(), source.y(), source.width(),
+                               source.height(), size.width(), size.height(), tint, mirrorX, mirrorY});
     if (const QImage* known = rendered_.object(key)) return *known;
 
     QImage image = source == picture.pixels.rect() ? picture.pixels : picture.pixels.copy(source);

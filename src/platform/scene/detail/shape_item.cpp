@@ -21,10 +21,13 @@ QBrush gradientBrush(const Gradient& gradient, const QRectF& box) {
 QBrush tileBrush(const Tiles& tiles, Pictures& pictures) {
     const auto picture = pictures.load(tiles.file);
     if (!picture) return {};
-    const auto side = [](double wanted, int own) { return wanted > 0 ? within(wanted, 1, kMaxLength, 1) : own; };
+    const auto side = [](double wanted, int own) {
+        return wanted > 0 ? within(wanted, 1, kMaxLength, 1) : own;
+    };
     QBrush brush(picture->pixels);
-    brush.setTransform(QTransform::fromScale(side(tiles.width, picture->size.width()) / picture->pixels.width(),
-                                             side(tiles.height, picture->size.height()) / picture->pixels.height()));
+    brush.setTransform(
+        QTransform::fromScale(side(tiles.width, picture->size.width()) / picture->pixels.width(),
+                              side(tiles.height, picture->size.height()) / picture->pixels.height()));
     return brush;
 }
 

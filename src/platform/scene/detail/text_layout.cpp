@@ -54,7 +54,8 @@ TextLayout::TextLayout(std::string_view text, const Font& font, double fontSize,
 
     const double width = wrapWidth == 0 ? kMaxLineWidth : std::min(wrapWidth / scale_, kMaxLineWidth);
     const QString whole = withPlainLineEnds(text.substr(0, Text::kMaxShownBytes));
-    for (const QStringView paragraph : QStringView(whole).split(u'\n')) addParagraph(paragraph, face, option, width);
+    for (const QStringView paragraph : QStringView(whole).split(u'\n'))
+        addParagraph(paragraph, face, option, width);
 }
 
 void TextLayout::addParagraph(QStringView text, const QFont& font, const QTextOption& option, double width) {
@@ -85,7 +86,8 @@ void TextLayout::addParagraph(QStringView text, const QFont& font, const QTextOp
 std::vector<std::string> TextLayout::lines() const {
     std::vector<std::string> texts;
     for (const Line& entry : lines_) {
-        texts.push_back(entry.paragraph->text().mid(entry.line.textStart(), entry.line.textLength()).toStdString());
+        texts.push_back(
+            entry.paragraph->text().mid(entry.line.textStart(), entry.line.textLength()).toStdString());
     }
     return texts;
 }

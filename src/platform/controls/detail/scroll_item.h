@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "platform/controls/scroll_axis.h"
+#include "platform/controls/detail/scroll_axis.h"
 #include "platform/controls/scroll_view.h"
 #include "platform/scene/detail/group_item.h"
 

@@ -1,4 +1,4 @@
-#include "platform/controls/scroll_item.h"
+#include "platform/controls/detail/scroll_item.h"
 
 #include "platform/scene/detail/painter.h"
 #include "platform/scene/detail/stage.h"
@@ -92,7 +92,9 @@ void ScrollItem::paint(const Canvas& canvas) const {
 void ScrollItem::paintOverlay(const Canvas& canvas) const {
     if (barAlpha_ == 0) return;
     const QRectF view = box();
-    const auto paintBar = [&](const QRectF& bar) { canvas.painter.drawRoundedRect(bar, kBarWidth / 2, kBarWidth / 2); };
+    const auto paintBar = [&](const QRectF& bar) {
+        canvas.painter.drawRoundedRect(bar, kBarWidth / 2, kBarWidth / 2);
+    };
     canvas.painter.setPen(Qt::NoPen);
     canvas.painter.setBrush(toQt(kBarColor.withAlpha(kBarColor.a * barAlpha_)));
     if (scrollsX() && end().x() < 0) {

@@ -1,4 +1,4 @@
-#include "platform/controls/scroll_axis.h"
+#include "platform/controls/detail/scroll_axis.h"
 
 #include <algorithm>
 #include <cmath>

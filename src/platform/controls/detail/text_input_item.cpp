@@ -1,4 +1,4 @@
-#include "platform/controls/text_input_item.h"
+#include "platform/controls/detail/text_input_item.h"
 
 namespace moon::detail {
 namespace {
@@ -15,18 +15,11 @@ bool isEmoji(char32_t c) {
 }  // namespace
 
 TextInputItem::TextInputItem(Stage& stage, const TextInputOptions& options)
-    : Item(stage, NodeKind::TextInput), options_(options) {
-    // In a window the editor takes these before the scene sees them.
-    touchListeners.add({}, [](const TouchEvent& event) {
-        if (event.phase != TouchPhase::Began) return false;
-        event.target.as<TextInput>().focus();
-        return true;
-    });
-    tapListeners.add({}, [](const TapEvent&) { return true; });
-}
+    : Item(stage, NodeKind::TextInput), options_(options) {}
 
 double TextInputItem::fontSize() const {
-    const double fitting = options_.lines == InputLines::Single ? kFontShareOfField * size().height() : kBoxFontSize;
+    const double fitting =
+        options_.lines == InputLines::Single ? kFontShareOfField * size().height() : kBoxFontSize;
     return std::min(options_.fontSize > 0 ? options_.fontSize : fitting, kMaxFontSize);
 }
 

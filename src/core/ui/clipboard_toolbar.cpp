@@ -4,6 +4,11 @@
 #include "core/ui/interface_kit.h"
 
 namespace moon {
+namespace {
+
+constexpr Milliseconds kOrphanCheckPeriod = 100ms;
+
+}  // namespace
 
 void ClipboardToolbar::attachTo(const TextInput& box) {
     box.onInput([this, box, toolbar = Group()](const InputEvent& event) mutable {
@@ -36,6 +41,11 @@ Group ClipboardToolbar::draw(const TextInput& box) {
         addButton("buf\nPaste" + number, [this, box, slot] { box.setText(box.text() + buffers_[slot]); });
     }
     addButton("zorna\nbox", [this, box] { editByLetters(box); });
+
+    // A box that is removed while it is edited sends no event.
+    timers_.every(kOrphanCheckPeriod, toolbar, [box, toolbar] {
+        if (!box) toolbar.remove();
+    });
     return toolbar;
 }
 

@@ -26,8 +26,8 @@ public:
 /// boxes share, and the way into the letter editor.
 class ClipboardToolbar {
 public:
-    ClipboardToolbar(const InterfaceKit& kit, const ScreenMetrics& screen, LetterEditor& letterEditor)
-        : kit_(kit), screen_(screen), letterEditor_(letterEditor) {}
+    ClipboardToolbar(const InterfaceKit& kit, const ScreenMetrics& screen, Timers& timers, LetterEditor& letterEditor)
+        : kit_(kit), screen_(screen), timers_(timers), letterEditor_(letterEditor) {}
 
     void attachTo(const TextInput& box);
 
@@ -37,6 +37,7 @@ private:
 
     const InterfaceKit& kit_;
     const ScreenMetrics& screen_;
+    Timers& timers_;
     LetterEditor& letterEditor_;
     std::array<std::string, 3> buffers_;
 };

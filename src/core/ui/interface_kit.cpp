@@ -21,7 +21,7 @@ void removeLayer(const Group& layer) {
 }  // namespace
 
 InterfaceKit::InterfaceKit(Platform& platform, const ScreenMetrics& screen, LetterEditor& letterEditor)
-    : platform_(platform), screen_(screen), toolbar_(*this, screen, letterEditor) {
+    : platform_(platform), screen_(screen), toolbar_(*this, screen, platform.timers, letterEditor) {
     initLayers();
 }
 

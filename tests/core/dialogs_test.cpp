@@ -1,0 +1,205 @@
+#include "core/ui/dialogs.h"
+
+#include <gmock/gmock.h>
+
+#include "support/core/test_core.h"
+
+namespace moon::test {
+namespace {
+
+class DialogsTest : public testing::Test {
+protected:
+    void open(DialogOptions options, DialogStyle style = DialogStyle::App) {
+        dialogs.showMessage(std::move(options), style);
+        app.wait(300ms);
+    }
+
+    void openFromScript(std::string_view record) {
+        const auto wrap = [this](const Value& function) { return app.host.scriptCallback(function); };
+        open(readDialogOptions(app.evaluate(record), wrap), DialogStyle::Book);
+    }
+
+    /// The colour of the panel just inside its left edge, level with the text.
+    Color besides(std::string_view text) { return app.pixelAt({45, app.findText(text).contentBounds().center().y}); }
+
+    TestCore app{{.platform = {.bundle = shippedBundle()}}};
+    Dialogs& dialogs = app->dialogs;
+    std::vector<std::string> events;
+    Callback note(const char* event) {
+        return [this, event] { events.emplace_back(event); };
+    }
+};
+
+TEST_F(DialogsTest, ComeOneAtATimeInTheOrderOfTheirRequests) {
+    for (const char* header : {"Первый", "Второй", "Третий"}) dialogs.showMessage({.header = header});
+    app.wait(149ms);
+    EXPECT_TRUE(app.visibleTexts().empty());
+    app.wait(151ms);
+    EXPECT_TRUE(app.shows("Первый"));
+    EXPECT_FALSE(app.shows("Второй"));
+
+    // One that slips in between two is drawn first, and the one that was due goes last.
+    dialogs.removeMessage();
+    dialogs.showMessage({.header = "Срочный"});
+    app.wait(150ms);
+    for (const char* header : {"Срочный", "Третий", "Второй"}) {
+        EXPECT_TRUE(app.waitFor(header, 300ms)) << header;
+        app.answerDialog("Ок");
+    }
+    EXPECT_EQ(app->zr_interface.layer(5).childCount(), 0);
+}
+
+TEST_F(DialogsTest, AnAnswerActsAfter200msAndTapsWithin500msAreIgnored) {
+    open({.answers = {{.text = "Остаться", .pressListener = note("stay")}, {.text = "Уйти", .afterClose = note("go")}}});
+    app.tap("Остаться");
+    app.wait(100ms);
+    EXPECT_TRUE(events.empty());
+    app.tap("Уйти");
+    app.wait(1s);
+    EXPECT_THAT(events, testing::ElementsAre("stay"));
+
+    app.tapAt({45, app.findText("Уйти").contentBounds().center().y});
+    app.wait(200ms);
+    EXPECT_THAT(events, testing::ElementsAre("stay", "go"));
+    EXPECT_FALSE(dialogs.activeMessage());
+}
+
+TEST_F(DialogsTest, KeepsTapsInputsAndTheBackKeyFromTheScreenBelow) {
+    const Group screen = app->zr_interface.newGroup();
+    app->zr_interface.newBackdrop(screen, kWhite).onTap(note("screen"));
+    const TextInput field = app->zr_interface.newTextField(screen, {.x = 360, .y = 50, .width = 300, .height = 60});
+    app->back.backButtonFunction = note("back");
+
+    open({.text = "Вопрос"});
+    app.tapAt({360, 1200});
+    EXPECT_FALSE(app->back.backButtonFunction());
+    EXPECT_FALSE(field.visible());
+    EXPECT_TRUE(events.empty());
+
+    app.answerDialog("Ок");
+    app.tapAt({360, 1200});
+    app->back.backButtonFunction();
+    EXPECT_TRUE(field.visible());
+    EXPECT_THAT(events, testing::ElementsAre("screen", "back"));
+}
+
+TEST_F(DialogsTest, ClosingKeepsTheBackHandlerOfAScreenDrawnMeanwhile) {
+    open({});
+    app->back.backButtonFunction = note("page");
+    dialogs.removeMessage();
+    app->back.backButtonFunction();
+    EXPECT_THAT(events, testing::ElementsAre("page"));
+}
+
+TEST_F(DialogsTest, ClosingEarlyOrTwiceLeavesNothingBehind) {
+    const BackHandler before = app->back.backButtonFunction = note("back");
+    dialogs.removeMessage();
+    dialogs.showMessage({.text = "Отменён"});
+    dialogs.showMessage({.text = "Следующий"});
+    dialogs.removeMessage();
+    dialogs.removeMessage();
+    app.wait(1s);
+    EXPECT_FALSE(app.shows("Отменён"));
+    EXPECT_TRUE(app.shows("Следующий"));
+    app.answerDialog("Ок");
+    EXPECT_TRUE(app.visibleTexts().empty());
+    EXPECT_EQ(app->back.backButtonFunction, before);
+}
+
+TEST_F(DialogsTest, ATallOneStartsAtItsTopAndStillClosesAfterATurn) {
+    open({.header = "Заголовок", .text = std::string(80, '\n')});
+    EXPECT_NEAR(app.findText("Заголовок").contentBounds().top, 2.5 * app->screen.shx, 0.5);
+    EXPECT_GT(app.findText("Ок").contentBounds().top, app->screen.sh);
+
+    app.turn(Orientation::Landscape);
+    app.wait(150ms);
+    EXPECT_NEAR(app.findText("Заголовок").contentBounds().center().x, 640, 0.5);
+    app.answerDialog("Ок");
+    EXPECT_TRUE(app.visibleTexts().empty());
+}
+
+TEST_F(DialogsTest, OnlyScriptsDialogsTakeTheBooksStyle) {
+    app.host.dialogStyle = app.evaluate("{background = {0, 0, 0}, answers = {textColor = {1, 1, 1}}}");
+    open({});
+    EXPECT_EQ(app.findText("Ок").color(), kBlack);
+    EXPECT_NEAR(besides("Ок").r, 0.8, 0.02);
+    app.answerDialog("Ок");
+
+    openFromScript("{background = {1, 0, 0}}");
+    EXPECT_EQ(app.findText("Ок").color(), kWhite);
+    EXPECT_EQ(besides("Ок"), kBlack);
+    app.answerDialog("Ок");
+
+    app.host.inScript = true;
+    open({});
+    EXPECT_EQ(app.findText("Ок").color(), kWhite);
+}
+
+TEST_F(DialogsTest, ARowFlashesUnlessItHasABackground) {
+    openFromScript(R"({answers = {
+        {text = "Своя", background = {0, 0, 1}, pressListener = function() pressed = "own" end},
+        {text = "Простая", pressEffect = {1, 0, 0, 0}, pressListener = function() end}}})");
+    app.tap("Своя");
+    app.wait(250ms);
+    EXPECT_EQ(besides("Своя"), (Color{0, 0, 1}));
+    EXPECT_EQ(app.evaluate("pressed"), Value("own"));
+
+    app.wait(500ms);
+    app.tap("Простая");
+    app.wait(250ms);
+    EXPECT_EQ(besides("Простая"), (Color{1, 0, 0}));
+    app.wait(500ms);
+    EXPECT_NEAR(besides("Простая").g, 0.8, 0.02);
+}
+
+TEST_F(DialogsTest, PicturesAreDrawnAtOnceOrWhenTheyArrive) {
+    app.host.picturesOnDevice["http://a.test/panel.png"] = shippedBundle() / "paper.png";
+    openFromScript(R"({background = "http://a.test/panel.png",
+                       answers = {{text = "Один"}, {text = "Два", background = "http://a.test/row.jpg"}}})");
+    EXPECT_NEAR(app.findImage("paper.png").width(), 648, 0.01);
+    ASSERT_EQ(app.host.downloads.size(), 1);
+
+    app.host.downloads[0].finish(shippedBundle() / "rock.png");
+    EXPECT_NEAR(app.findImage("rock.png").contentBounds().top, app.findText("Два").contentBounds().top, 0.01);
+    app.answerDialog("Два");
+    EXPECT_TRUE(app.host.downloads[0].owner.gone());
+}
+
+TEST_F(DialogsTest, ScriptsCannotBreakOrFloodThem) {
+    for (const char* record : {"5", "{answers = {}}", "{header = {}, text = 7, answers = 'x', background = {'a'}}",
+                               "{visibility = 0/0, fontSizeForBody = -1/0, textColorForBody = {0/0, 9, -1}}"}) {
+        openFromScript(record);
+        app.answerDialog("Ок");
+        EXPECT_FALSE(dialogs.activeMessage()) << record;
+    }
+
+    for (int request = 0; request < 5000; ++request) dialogs.showMessage({}, DialogStyle::Book);
+    int shown = 0;
+    for (; dialogs.activeMessage(); ++shown) {
+        dialogs.removeMessage();
+        app.wait(150ms);
+    }
+    EXPECT_LT(shown, 200);
+}
+
+TEST(NativeAlerts, FillInWhatIsMissingAndRunTheChosenAction) {
+    TestCore app;
+    app->alerts.showAlert({}, "Текст");
+    EXPECT_EQ(app.alert()->title, "empty");
+    app.answerAlert("ok");
+
+    std::string outcome;
+    const auto ask = [&] {
+        app->alerts.showAlert("Вопрос", {}, {{"Нет"}, {"Да", [&] { outcome += "yes "; }}}, [&] { outcome += "none "; });
+    };
+    ask();
+    app.answerAlert("Нет");
+    ask();
+    app.answerAlert("Да");
+    ask();
+    app.dismissAlert();
+    EXPECT_EQ(outcome, "yes none ");
+}
+
+}  // namespace
+}  // namespace moon::test

@@ -1,9 +1,9 @@
 #include "core/backup_queue.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/files.h"
-#include "platform/log.h"
 
 namespace moon {
 
@@ -31,7 +31,8 @@ void BackupQueue::scheduleFirst() {
 
 void BackupQueue::writeFirst() {
     const Entry& first = backups_.front();
-    if (!files_.write(Directory::documents, first.twin, first.text)) log_message("not saved: " + first.twin);
+    // A failure is in the log, and the next save of the key tries again.
+    std::ignore = files_.write(Directory::documents, first.twin, first.text);
     backups_.pop_front();
     scheduleFirst();
 }

@@ -121,7 +121,10 @@ constexpr Setting kSettings[] = {
 }  // namespace
 
 std::array<FirstQuestOffer, 2> Settings::defaultFirstQuestOffers() {
-    return {{{1002, ""}, {1003, ""}}};
+    return {{
+{1002, "Далёкая станция замолчала сорок дней назад. Ведите к ней старый почтовый корабль и узнайте, что случилось."},
+{1003, "В тихом уездном городе пропал самовар. Трое подозреваемых, один кот, а раскрыть дело надо до вечернего чая."},
+}};
 }
 
 std::variant<Settings, SettingsError> parseSettings(std::string_view json) {

@@ -62,7 +62,6 @@ bool Storage::saveJson(std::string_view key, const Value& value) {
 
 bool Storage::store(std::string_view key, std::string text) {
     const bool written = files_.write(Directory::documents, key, text);
-    if (!written) log_message("not saved: " + std::string(key));
     if (isValidFileName(key) && !contains(key, kTwinSuffix)) {
         backups_.backupControl(twinOf(key), std::move(text));
     }

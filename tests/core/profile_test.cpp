@@ -18,7 +18,10 @@ Value saved(TestCore& app) {
     return app->storage.loadJson("profile");
 }
 
-#define EXPECT_HOLDS(app, record, part) EXPECT_PRED2(table::compare, (app).evaluate(part), record)
+/// Matches a record that has at least the entries of this one.
+MATCHER_P(Holds, part, "") {
+    return table::compare(part, arg);
+}
 
 TEST(Profile, AFirstLaunchGetsTheDefaultsAndAnIdThatStays) {
     TestCore app({.platform = {.system = {.preferredLanguage = "fr"}}});
@@ -26,16 +29,17 @@ TEST(Profile, AFirstLaunchGetsTheDefaultsAndAnIdThatStays) {
     app.platform().random.seed(1);
     const Value record = saved(app);
 
-    EXPECT_HOLDS(app, record, R"({savesCount = 5, scissors = 5, superLikesCount = 1, freeViewPages = 50,
+    EXPECT_THAT(record, Holds(app.evaluate(R"({savesCount = 5, scissors = 5, superLikesCount = 1, freeViewPages = 50,
         freePages = 20, runes = 0, like = 0, nightMode = false, sortQuests = {"id", ">"}, language = "fr",
-        languageServer = "fr", liteVersion = true, fontSize = 24, totalPagesStack = {}, sealedBooks = {}})");
+        languageServer = "fr", liteVersion = true, fontSize = 24, totalPagesStack = {}, sealedBooks = {}})")));
     EXPECT_TRUE(record["delayExp"].isNil());
-    EXPECT_THAT(record["userIdGen3"].textForm(), testing::MatchesRegex("[a-ik-uwyz0-9]{25}"));
+    const std::string id = record["userIdGen3"].textForm();
+    EXPECT_THAT(id, testing::MatchesRegex("[a-ik-uwyz0-9]{25}"));
     EXPECT_EQ(app.platform().random.fraction(), Random(1).fraction());
 
     app.restart();
     EXPECT_FALSE(app->run.FIRSTLAUNCH);
-    EXPECT_EQ(saved(app)["userIdGen3"], record["userIdGen3"]);
+    EXPECT_EQ(saved(app)["userIdGen3"], Value(id));
 }
 
 TEST(Profile, ASaveKeepsWhatIsThereButForThePasswordAndStaleSeals) {
@@ -45,7 +49,7 @@ TEST(Profile, ASaveKeepsWhatIsThereButForThePasswordAndStaleSeals) {
     TestCore app(options);
     const Value record = saved(app);
 
-    EXPECT_HOLDS(app, record, R"({savesCount = 0, future = {a = {1}}, liteVersion = false})");
+    EXPECT_THAT(record, Holds(app.evaluate(R"({savesCount = 0, future = {a = {1}}, liteVersion = false})")));
     EXPECT_EQ(json::encode(record["sealedBooks"]), R"({"7":true})");
     EXPECT_THAT(*app.document("profile"), testing::Not(testing::HasSubstr("secret")));
 }
@@ -63,11 +67,10 @@ TEST(Profile, FieldsOfTheWrongTypeReadAsSomethingUsable) {
 
 TEST(Profile, FollowsTheAccount) {
     TestCore app({.documents = {{"email", "ann@example.com"}, {"username", "Ann"}}});
-    EXPECT_HOLDS(app, saved(app), R"({email = "ann@example.com", username = "Ann"})");
+    EXPECT_THAT(saved(app), Holds(app.evaluate(R"({email = "ann@example.com", username = "Ann"})")));
 
     app->profile.replace(app.evaluate(R"({username = "Anna", userIdGen3 = "fromserver"})").asTable());
-    EXPECT_HOLDS(app, app->storage.loadJson("profile"),
-                 R"({email = "ann@example.com", username = "Anna", userIdGen3 = "fromserver", savesCount = 5})");
+    EXPECT_THAT(app->storage.loadJson("profile"), Holds(app.evaluate(R"({email = "ann@example.com", username = "Anna", userIdGen3 = "fromserver", savesCount = 5})")));
 
     app.writeDocument("email", "");
     app.writeDocument("username", "");
@@ -82,8 +85,8 @@ TEST(Profile, TakesTheOpenBooksStateAndKeepsItsVisitedPagesLive) {
                                 {"coopHistory", "[[7, 99]]"},
                                 {"paidedBooks", R"({"7": true})"}}});
     app.host.openBook = {.storyName = "story7", .bookId = 7, .currentPage = 3, .pagesStack = app.evaluate("{2, 3}")};
-    EXPECT_HOLDS(app, saved(app), R"({storyName = "story7", bookId = 7, currentPage = 3, pagesStack = {2, 3},
-        totalPagesStack = {["2"] = true}, freeviews = "30", coopHistory = {{7, 99}}, paidedBooks = {["7"] = true}})");
+    EXPECT_THAT(saved(app), Holds(app.evaluate(R"({storyName = "story7", bookId = 7, currentPage = 3, pagesStack = {2, 3},
+        totalPagesStack = {["2"] = true}, freeviews = "30", coopHistory = {{7, 99}}, paidedBooks = {["7"] = true}})")));
 
     const Table heldByScript = app->profile.totalPagesStack();
     app->profile.updateProfile();

@@ -53,10 +53,9 @@ void Dialogs::requestOldestWaiting() {
 }
 
 void Dialogs::open() {
+    kit_.hideAllNativeObjects();
     back_.block();
     draw();
-    // Last, because an input that loses the keyboard calls its listeners, which may close the dialog.
-    kit_.hideAllNativeObjects();
 }
 
 void Dialogs::draw() {

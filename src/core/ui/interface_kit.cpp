@@ -101,9 +101,8 @@ TextInput InterfaceKit::registered(TextInput input) {
     return input;
 }
 
-// Hiding an input ends its editing, and its listeners may make or remove inputs; hence the copy.
 void InterfaceKit::hideAllNativeObjects() {
-    for (const TextInput& input : std::vector(nativeObjects_)) input.setVisible(false);
+    for (const TextInput& input : nativeObjects_) input.setVisible(false);
 }
 
 void InterfaceKit::showAllNativeObjects() {

@@ -20,7 +20,9 @@ protected:
     }
 
     /// The colour of the panel just inside its left edge, level with the text.
-    Color besides(std::string_view text) { return app.pixelAt({45, app.findText(text).contentBounds().center().y}); }
+    Color besides(std::string_view text) {
+        return app.pixelAt({45, app.findText(text).contentBounds().center().y});
+    }
 
     TestCore app{{.platform = {.bundle = shippedBundle()}}};
     Dialogs& dialogs = app->dialogs;
@@ -50,7 +52,8 @@ TEST_F(DialogsTest, ComeOneAtATimeInTheOrderOfTheirRequests) {
 }
 
 TEST_F(DialogsTest, AnAnswerActsAfter200msAndTapsWithin500msAreIgnored) {
-    open({.answers = {{.text = "Остаться", .pressListener = note("stay")}, {.text = "Уйти", .afterClose = note("go")}}});
+    open({.answers = {{.text = "Остаться", .pressListener = note("stay")},
+                      {.text = "Уйти", .afterClose = note("go")}}});
     app.tap("Остаться");
     app.wait(100ms);
     EXPECT_TRUE(events.empty());
@@ -67,7 +70,8 @@ TEST_F(DialogsTest, AnAnswerActsAfter200msAndTapsWithin500msAreIgnored) {
 TEST_F(DialogsTest, KeepsTapsInputsAndTheBackKeyFromTheScreenBelow) {
     const Group screen = app->zr_interface.newGroup();
     app->zr_interface.newBackdrop(screen, kWhite).onTap(note("screen"));
-    const TextInput field = app->zr_interface.newTextField(screen, {.x = 360, .y = 50, .width = 300, .height = 60});
+    const TextInput field =
+        app->zr_interface.newTextField(screen, {.x = 360, .y = 50, .width = 300, .height = 60});
     app->back.backButtonFunction = note("back");
 
     open({.text = "Вопрос"});
@@ -166,8 +170,9 @@ TEST_F(DialogsTest, PicturesAreDrawnAtOnceOrWhenTheyArrive) {
 }
 
 TEST_F(DialogsTest, ScriptsCannotBreakOrFloodThem) {
-    for (const char* record : {"5", "{answers = {}}", "{header = {}, text = 7, answers = 'x', background = {'a'}}",
-                               "{visibility = 0/0, fontSizeForBody = -1/0, textColorForBody = {0/0, 9, -1}}"}) {
+    for (const char* record :
+         {"5", "{answers = {}}", "{header = {}, text = 7, answers = 'x', background = {'a'}}",
+          "{visibility = 0/0, fontSizeForBody = -1/0, textColorForBody = {0/0, 9, -1}}"}) {
         openFromScript(record);
         app.answerDialog("Ок");
         EXPECT_FALSE(dialogs.activeMessage()) << record;
@@ -190,7 +195,8 @@ TEST(NativeAlerts, FillInWhatIsMissingAndRunTheChosenAction) {
 
     std::string outcome;
     const auto ask = [&] {
-        app->alerts.showAlert("Вопрос", {}, {{"Нет"}, {"Да", [&] { outcome += "yes "; }}}, [&] { outcome += "none "; });
+        app->alerts.showAlert("Вопрос", {}, {{"Нет"}, {"Да", [&] { outcome += "yes "; }}},
+                              [&] { outcome += "none "; });
     };
     ask();
     app.answerAlert("Нет");

@@ -10,7 +10,8 @@ namespace {
 class InterfaceKitTest : public testing::Test {
 protected:
     TextInput newBox(double y, const char* text, Toolbar toolbar = Toolbar::Shown) {
-        return kit.newTextBox(kit.newGroup(), {.text = text, .x = 360, .y = y, .width = 600, .height = 200}, toolbar);
+        return kit.newTextBox(kit.newGroup(), {.text = text, .x = 360, .y = y, .width = 600, .height = 200},
+                              toolbar);
     }
 
     TestCore app{{.platform = {.bundle = shippedBundle()}}};
@@ -39,9 +40,13 @@ TEST_F(InterfaceKitTest, AButtonActsAfter300msSwellsOnlyWithAShadowAndLetsTheTap
     kit.newBackdrop(kit.newGroup(), kBlack).onTap([&] { ++tapsBelow; });
     for (const bool shadow : {false, true}) {
         int presses = 0;
-        const Button button = kit.drawButton(
-            kit.newGroup(),
-            {.text = "Играть", .x = 360, .y = 600, .width = 300, .height = 80, .shadow = shadow, .listener = [&] { ++presses; }});
+        const Button button = kit.drawButton(kit.newGroup(), {.text = "Играть",
+                                                              .x = 360,
+                                                              .y = 600,
+                                                              .width = 300,
+                                                              .height = 80,
+                                                              .shadow = shadow,
+                                                              .listener = [&] { ++presses; }});
         app.tap("Играть");
         app.wait(290ms);
         EXPECT_EQ(presses, 0);
@@ -104,8 +109,14 @@ TEST_F(InterfaceKitTest, TheLetterEditorTakesTheBoxsPlaceUntilItCloses) {
 TEST(ScreenMetrics, FollowATurnButKeepTheReadersFontSize) {
     TestCore app({.documents = {{"fontSize", "40"}}});
     const auto figures = [&screen = app->screen] {
-        return std::vector{screen.sw, screen.sh, screen.sm, screen.real_sw, screen.centerX,
-                           screen.defaultFontSize, screen.defaultSmallFontSize, screen.fontSize};
+        return std::vector{screen.sw,
+                           screen.sh,
+                           screen.sm,
+                           screen.real_sw,
+                           screen.centerX,
+                           screen.defaultFontSize,
+                           screen.defaultSmallFontSize,
+                           screen.fontSize};
     };
     EXPECT_THAT(figures(), testing::ElementsAre(720, 1280, 720, 720, 360, 36, 24, 40));
     app.turn(Orientation::Landscape);

@@ -29,7 +29,8 @@ TEST(Profile, AFirstLaunchGetsTheDefaultsAndAnIdThatStays) {
     app.platform().random.seed(1);
     const Value record = saved(app);
 
-    EXPECT_THAT(record, Holds(app.evaluate(R"({savesCount = 5, scissors = 5, superLikesCount = 1, freeViewPages = 50,
+    EXPECT_THAT(record,
+                Holds(app.evaluate(R"({savesCount = 5, scissors = 5, superLikesCount = 1, freeViewPages = 50,
         freePages = 20, runes = 0, like = 0, nightMode = false, sortQuests = {"id", ">"}, language = "fr",
         languageServer = "fr", liteVersion = true, fontSize = 24, totalPagesStack = {}, sealedBooks = {}})")));
     EXPECT_TRUE(record["delayExp"].isNil());
@@ -70,7 +71,10 @@ TEST(Profile, FollowsTheAccount) {
     EXPECT_THAT(saved(app), Holds(app.evaluate(R"({email = "ann@example.com", username = "Ann"})")));
 
     app->profile.replace(app.evaluate(R"({username = "Anna", userIdGen3 = "fromserver"})").asTable());
-    EXPECT_THAT(app->storage.loadJson("profile"), Holds(app.evaluate(R"({email = "ann@example.com", username = "Anna", userIdGen3 = "fromserver", savesCount = 5})")));
+    EXPECT_THAT(
+        app->storage.loadJson("profile"),
+        Holds(app.evaluate(
+            R"({email = "ann@example.com", username = "Anna", userIdGen3 = "fromserver", savesCount = 5})")));
 
     app.writeDocument("email", "");
     app.writeDocument("username", "");
@@ -84,8 +88,10 @@ TEST(Profile, TakesTheOpenBooksStateAndKeepsItsVisitedPagesLive) {
                                 {"story7freeviews", "30"},
                                 {"coopHistory", "[[7, 99]]"},
                                 {"paidedBooks", R"({"7": true})"}}});
-    app.host.openBook = {.storyName = "story7", .bookId = 7, .currentPage = 3, .pagesStack = app.evaluate("{2, 3}")};
-    EXPECT_THAT(saved(app), Holds(app.evaluate(R"({storyName = "story7", bookId = 7, currentPage = 3, pagesStack = {2, 3},
+    app.host.openBook = {
+        .storyName = "story7", .bookId = 7, .currentPage = 3, .pagesStack = app.evaluate("{2, 3}")};
+    EXPECT_THAT(saved(app),
+                Holds(app.evaluate(R"({storyName = "story7", bookId = 7, currentPage = 3, pagesStack = {2, 3},
         totalPagesStack = {["2"] = true}, freeviews = "30", coopHistory = {{7, 99}}, paidedBooks = {["7"] = true}})")));
 
     const Table heldByScript = app->profile.totalPagesStack();
@@ -98,7 +104,8 @@ TEST(Profile, TakesTheOpenBooksStateAndKeepsItsVisitedPagesLive) {
 }
 
 TEST(Profile, ListsTheCollectionLatestFirstWithoutHiddenBooks) {
-    TestCore app(withProfile(R"({"boughtBooks": {"1": true, "2": 50, "3": 900, "4": 70, "5": false, "x": 1}})"));
+    TestCore app(
+        withProfile(R"({"boughtBooks": {"1": true, "2": 50, "3": 900, "4": 70, "5": false, "x": 1}})"));
     app->profile.hideBook(3);
     app.restart();
     EXPECT_THAT(app->profile.getBoughtBooksSorted(), testing::ElementsAre(4, 2, 1));

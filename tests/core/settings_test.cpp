@@ -50,7 +50,8 @@ TEST(Settings, AWrongFileGetsOneLineThatNamesTheFault) {
         {R"({"helpModulePublicKey": "abc"})", "64 hexadecimal digits"},
         {R"({"monetizedQuests": {"a": 1}})", "a list of book ids"},
     };
-    for (const auto& [json, fault] : cases) EXPECT_THAT(errorOf(parseSettings(json)), testing::HasSubstr(fault));
+    for (const auto& [json, fault] : cases)
+        EXPECT_THAT(errorOf(parseSettings(json)), testing::HasSubstr(fault));
 
     const TempDir dir;
     for (const auto& file : {dir.path() / "absent.json", dir.path()}) {

@@ -15,7 +15,8 @@ protected:
     StorageTest() { app.wait(500ms); }
 
     void failOn(FileOperation failing) {
-        app.platform().files.setGate([failing](FileOperation operation, auto) { return operation != failing; });
+        app.platform().files.setGate(
+            [failing](FileOperation operation, auto) { return operation != failing; });
     }
 
     TestCore app;
@@ -114,7 +115,8 @@ TEST_F(StorageTest, RestoresFromTheTwinOnlyWhatIsDamaged) {
         {"story7cover", "", "2", "", Report::None, {}, Report::None},
     };
     Report report{};
-    storage.onDamage([&](const Damage& damage) { report = damage.twinDamaged ? Report::TwinDamaged : Report::Restored; });
+    storage.onDamage(
+        [&](const Damage& damage) { report = damage.twinDamaged ? Report::TwinDamaged : Report::Restored; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         if (c.file) app.writeDocument(c.key, *c.file);
@@ -163,7 +165,8 @@ TEST_F(StorageTest, CopiesOnlyWhatItMay) {
 TEST_F(StorageTest, HealsNumberKeysOnlyInTheConfiguredBooksVariables) {
     const std::string healed = storyNameOf(app->settings.healedVariablesBook);
     std::vector<Value> underNumberKey;
-    for (const auto& key : {healed + "vars", healed + "globalVars", healed + "timers", std::string("story7vars")}) {
+    for (const auto& key :
+         {healed + "vars", healed + "globalVars", healed + "timers", std::string("story7vars")}) {
         storage.saveData(key, R"({"bag": {"3": "rope"}})");
         underNumberKey.push_back(storage.loadJson(key)["bag"][3]);
     }

@@ -8,7 +8,7 @@ namespace moon::test {
 namespace {
 
 TEST(Utilities, AnglesRunClockwiseFromStraightBelow) {
-    const std::pair<Point, double> cases[] = {{{0, 5}, 0},   {{-5, 0}, 90},    {{0, -5}, 180}, {{5, 0}, -90},
+    const std::pair<Point, double> cases[] = {{{0, 5}, 0},   {{-5, 0}, 90},   {{0, -5}, 180}, {{5, 0}, -90},
                                               {{5, 5}, -45}, {{5, -5}, -135}, {{0, 0}, 180}};
     for (const auto& [point, degrees] : cases) EXPECT_NEAR(find_angle_degrees(point, {}), degrees, 1e-9);
 
@@ -26,7 +26,11 @@ TEST(Utilities, ChildrenAreArrangedAboutTheOrigin) {
     arrangeChilds(group, {.shift = 10});
     EXPECT_EQ(first.position(), (Point{-55, 0}));
     EXPECT_EQ(second.position(), (Point{55, 0}));
-    arrangeChilds(group, {.horizontal = true, .vertical = true, .vshift = 4, .align = LineAlign::Start, .valign = LineAlign::End});
+    arrangeChilds(group, {.horizontal = true,
+                          .vertical = true,
+                          .vshift = 4,
+                          .align = LineAlign::Start,
+                          .valign = LineAlign::End});
     EXPECT_EQ(first.position(), (Point{50, -34}));
     EXPECT_EQ(second.position(), (Point{150, -10}));
 
@@ -41,7 +45,8 @@ TEST(Utilities, AFreeTransitionCountsFramesAndEndsOnItsTarget) {
     for (const auto& [time, steps] : cases) {
         TestPlatform screen;
         const Rect rect = Rect::create(screen.root(), {});
-        transitionFreedom(screen->frames, {.obj = rect, .param = {&Node::x, &Node::setX}, .time = time, .target = 7});
+        transitionFreedom(screen->frames,
+                          {.obj = rect, .param = {&Node::x, &Node::setX}, .time = time, .target = 7});
         int frames = 0;
         screen->frames.onFrame(rect, [&, arrived = false]() mutable {
             if (!std::exchange(arrived, rect.x() == 7)) ++frames;

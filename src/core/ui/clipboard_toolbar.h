@@ -26,7 +26,8 @@ public:
 /// boxes share, and the way into the letter editor.
 class ClipboardToolbar {
 public:
-    ClipboardToolbar(const InterfaceKit& kit, const ScreenMetrics& screen, Timers& timers, LetterEditor& letterEditor)
+    ClipboardToolbar(const InterfaceKit& kit, const ScreenMetrics& screen, Timers& timers,
+                     LetterEditor& letterEditor)
         : kit_(kit), screen_(screen), timers_(timers), letterEditor_(letterEditor) {}
 
     void attachTo(const TextInput& box);

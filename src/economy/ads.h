@@ -21,6 +21,8 @@ public:
 
     void simpleShowAd(AdRequest request);
     bool timeToFreeShowAD();
+    /// What is left of the cool-down that `timeToFreeShowAD` keeps.
+    Seconds waitForFreeAD() const;
     void buyBlankPages();
 
 private:

@@ -83,12 +83,16 @@ void Progress::restart(Restart kind) {
     }
 }
 
-void Progress::endEffects() {
+void Progress::stopEffects() {
     in_.sounds.disposeAllMusic();
     in_.downloadQueue.reset();
     in_.ports.sideMenus.resetRightSideMenu();
     in_.ports.presentation.cancelUpdateTimers();
     in_.ports.presentation.cancelFixEditGroupTimers();
+}
+
+void Progress::endEffects() {
+    stopEffects();
     in_.sounds.soundsData.clear();
     in_.sounds.saveSoundsData();
     for (const sysvar::Name name : {sysvar::bg_music, sysvar::switch_page_sound, sysvar::play_sound_once}) {

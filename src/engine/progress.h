@@ -61,6 +61,8 @@ public:
 
     /// The page show that follows saves the emptied state.
     void restart(Restart kind);
+    /// Ends the book's music, downloads, updates and right menu, and forgets nothing.
+    void stopEffects();
 
     /// The live tables that make a save slot, in one record.
     Table snapshot() const;

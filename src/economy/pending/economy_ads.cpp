@@ -9,6 +9,9 @@ void Ads::simpleShowAd(AdRequest request) {}
 bool Ads::timeToFreeShowAD() {
     return true;
 }
+Seconds Ads::waitForFreeAD() const {
+    return 0s;
+}
 void Ads::buyBlankPages() {}
 
 }  // namespace moon

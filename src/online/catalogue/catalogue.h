@@ -8,6 +8,7 @@
 
 namespace moon {
 
+struct CatalogueEntry;
 struct Main;
 
 /// The list of books that was asked for last.
@@ -30,6 +31,10 @@ public:
     /// Removes the screen.
     void refreshBooksGroup();
     void show_books_back_func();
+
+    /// Draws a book's tile outside the screen, as if `parent` were a shelf and its origin the shelf's top
+    /// left corner. `slot` is the place along the shelf, 1 for the first book.
+    void drawLoneTile(const Group& parent, double slot, const CatalogueEntry& entry);
 
     void hideMoneyBar();
     /// Grants the daily bookmark when it is due.

@@ -11,6 +11,7 @@ void Catalogue::showGenreBooks() {}
 void Catalogue::getOutbooksGroup(Milliseconds delay) {}
 void Catalogue::refreshBooksGroup() {}
 void Catalogue::show_books_back_func() {}
+void Catalogue::drawLoneTile(const Group& parent, double slot, const CatalogueEntry& entry) {}
 void Catalogue::hideMoneyBar() {}
 void Catalogue::updateBookmarkTimer() {}
 

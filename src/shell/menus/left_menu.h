@@ -1,47 +1,46 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "shell/menus/drawer/drawer.h"
+#include "shell/menus/layouts.h"
+
 namespace moon {
 
-struct Main;
-
-enum class MenuLayout {
-    FirstPage,
-    FirstPageFirstLaunch,
-    SomePage,
-    SomePageEditMode,
-    ShowBestBooks,
-    ShowMoreBooks,
-    ShowBooksAuthor,
-    SingleBookAnywhere,
-    FontSizes,
-    FontList,
-    SortQuests,
-    SortQuestsMethod,
-    SelectGenreReader,
-    SelectGenreAuthor,
-    SelectLanguage,
-    SelectServerLanguage,
-    TesterLayout,
-};
-
-/// The left side menu, with the app's commands.
-class LeftMenu {
+/// The left side menu, with the app's commands. Each screen applies the layout that suits it, and
+/// some rows lead on to a sub-layout and back.
+class LeftMenu final : public Drawer {
 public:
-    explicit LeftMenu(Main& m);
+    explicit LeftMenu(Main& m) : Drawer(m, MenuSide::Left) {}
 
-    /// Fills the menu with the layout's rows. It does not open the menu.
+    /// Nothing before the first screen.
+    std::optional<MenuLayout> layout() const { return layout_; }
+
+    /// Fills the menu with the layout's rows, and leaves it closed. The single-book edition takes
+    /// its one layout in place of any other.
     void applyLayout(MenuLayout layout);
-    /// Remembers the present layout as the one to which a sub-layout goes back.
-    void stackLayout();
     /// Applies the present layout again, so that the rows show current values.
     void redraw();
-    void show();
-    void hide();
+    /// Remembers the present layout as the one to which a sub-layout goes back.
+    void stackLayout() { previosLayout = layout_; }
 
-    bool canSwipeLeftMenu = true;
+    /// Opens the menu with the sub-layout, unless it has that one already.
+    void showSubLayout(MenuLayout layout);
+    /// For a row: closes the menu first, and does the same once it has gone.
+    void switchToSubLayout(MenuLayout layout);
+    /// Closes the menu, and opens it again with `previosLayout`.
+    void returnPreviousLayoutFunc();
+
+    std::optional<MenuLayout> previosLayout;
+    /// The field to sort the author's books by, while the direction is being chosen.
+    std::string sortField;
 
 private:
-    Main& m;
+    bool canSwipe() const override;
+    void fill(MenuLayout layout);
+
+    std::optional<MenuLayout> layout_;
 };
 
 }  // namespace moon

@@ -1,25 +1,32 @@
 #pragma once
 
-#include "script/value.h"
+#include "shell/menus/drawer/drawer.h"
 
 namespace moon {
 
-struct Main;
+class Answer;
+class Value;
 
-/// The right side menu, which a book builds from one of its pages.
-class RightMenu {
+/// The right side menu, whose rows are the answers of the page that a book names in `side_menu`.
+class RightMenu final : public Drawer {
 public:
-    explicit RightMenu(Main& m);
+    explicit RightMenu(Main& m) : Drawer(m, MenuSide::Right) {}
 
+    /// Builds the rows anew from the answers that the page offers now, and leaves the menu closed.
+    /// Nil keeps the rows; a page that is missing or has no answers leaves no menu.
     void drawRightSideMenu(const Value& pageId);
-    /// Empties the menu and drops its layouts, as leaving or restarting a book does.
+    /// Leaves no menu, as leaving or restarting a book does.
     void reset();
-    void redraw();
-    bool empty() const;
-    void show();
+
+    /// True when the book names no menu. One whose answers are all hidden opens as a bare panel.
+    bool empty() const { return empty_; }
 
 private:
-    Main& m;
+    bool canSwipe() const override { return !empty_; }
+    MenuRow rowOf(const Answer& answer) const;
+    void take(const Answer& answer) const;
+
+    bool empty_ = true;
 };
 
 }  // namespace moon

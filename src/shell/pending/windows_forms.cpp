@@ -6,6 +6,7 @@ namespace moon {
 
 Forms::Forms(Main& m) : m(m) {}
 void Forms::showAuthWindow() {}
+void Forms::showLoginWindow(AccountForm form) {}
 void Forms::showSearchWindow() {}
 void Forms::showRenameWindow() {}
 

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "shell/menus/drawer/glide.h"
+#include "shell/menus/drawer/panel.h"
+
+namespace moon {
+
+/// A menu that slides in over the page from one edge of the screen, on request or after a finger.
+///
+/// Its rows change at every page, and it is seldom opened. So it keeps them as data, and draws the
+/// panel only when that is about to be seen. Only one of the two drawers is out at a time.
+class Drawer {
+public:
+    enum class State { Hidden, Opening, Shown, Sliding, Closing };
+
+    Drawer(const Drawer&) = delete;
+    Drawer& operator=(const Drawer&) = delete;
+
+    State state() const { return state_; }
+
+    /// Replaces the rows. A menu that is out closes, and keeps its old look until it has.
+    void setRows(MenuRows rows);
+
+    /// Does nothing to a menu that has never been given rows.
+    void show();
+    void hide();
+    /// Slides the circle button off the screen, until the menu next closes.
+    void hideCircleButton();
+
+protected:
+    Drawer(Main& m, MenuSide side);
+    virtual ~Drawer() = default;
+
+    Main& m;
+
+private:
+    /// Whether a swipe from the edge may open the menu now.
+    virtual bool canSwipe() const = 0;
+
+    Drawer& other() const;
+
+    // drawer.cpp: the display objects and their movement.
+    void draw();
+    void drawListenerLayer();
+    void bringOut(State state);
+    void moveToX(double x);
+    void movePanel(const Glide& glide, double depth) const;
+    void dim(const Glide& glide, double alpha) const;
+    void shiftPage(const Glide& glide, double distance) const;
+    void moveCircleButton(const Glide& glide, double distance) const;
+    void fadeCircleButton(const Glide& glide, double alpha) const;
+    void slideShut(const Glide& panelGlide, const Glide& buttonGlide);
+    void settle(State state);
+    void relayout();
+
+    // drawer_input.cpp: the finger on the screen's edge and on the rows.
+    bool blackFieldEventListener(const TouchEvent& touch);
+    bool startsSlide(const TouchEvent& touch) const;
+    bool slideOpens(double x) const;
+    void bindRow(const MenuRow& row, const RowView& view);
+    void tapRow(const RowView& view, const Callback& listener);
+
+    const DrawerGeometry geometry_;
+    MenuRows list_;
+    State state_ = State::Hidden;
+
+    Group group_;
+    /// Holds the panel, and is hidden with the menu.
+    Group panelGroup_;
+    MenuPanel panel_;
+    /// The circle button is moved by itself and faded by its holder, so that neither ends the other.
+    Group circleHolder_;
+    Node circleButton_;
+    double circleHomeX_ = 0;
+    Rect listenerLayer_;
+
+    double slideStartX_ = 0;
+    /// The row that ran last; its next tap is taken for the second half of a double tap.
+    Node lastMenuClick_;
+    Timer longTapTimer_;
+    Timer arrival_;
+    Timer pendingDraw_;
+    Lifetime lifetime_;
+};
+
+}  // namespace moon

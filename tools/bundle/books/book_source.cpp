@@ -43,8 +43,8 @@ public:
         if (line.keyword == "picture") return addPicture(line);
         if (line.keyword == "->") return openChoice(line);
         if (line.keyword == "--") return openAnswerOfThisPage(line);
+        if (line.keyword == "|") return answer_ ? continueScript(line) : continueText(line);
         if (!answer_) line.fail(line.keyword + " stands outside an answer");
-        if (line.keyword == "|") return continueScript(line);
         answer_->fields.push_back(line);
     }
 
@@ -74,6 +74,12 @@ private:
         }
         QString& script = answer_->fields.back().rest;
         script += (script.isEmpty() ? "" : "\n") + line.rest;
+    }
+
+    void continueText(const SourceLine& line) {
+        if (page_.text.russian.empty()) line.fail("there is no paragraph to continue");
+        page_.text.russian.back().rest += '\n' + line.rest;
+        if (!page_.text.english.empty()) page_.text.english.back().rest += '\n' + line.rest;
     }
 
     SourcePage& page_;

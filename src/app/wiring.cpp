@@ -37,9 +37,7 @@ struct CoreAdapter final : Adapter<CoreHost> {
 
     Value standartDialogOptions() override { return m.variables.global(sysvar::standartDialogOptions); }
     bool scriptRunning() override { return m.sandbox.running(); }
-    Callback scriptCallback(const Value& function) override {
-        return [guarded = m.sandbox.guard(function)] { guarded({}); };
-    }
+    Callback scriptCallback(const Value& function) override { return m.sandbox.guardDialogAnswer(function); }
     void fetchPicture(const std::string& link, Owner owner, PictureListener listener) override {
         m.downloads.fetch(link, std::move(owner), [listener = std::move(listener)](const auto& file) {
             if (file) listener(*file);

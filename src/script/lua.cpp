@@ -174,6 +174,10 @@ CallResult Lua::compile(std::string_view text, std::string_view name, const Tabl
     return load(*state_, text, "=[" + std::string(name) + "]", environment);
 }
 
+RunLimits Lua::limits() const {
+    return state_->watchdog.limits;
+}
+
 void Lua::setLimits(const RunLimits& limits) {
     state_->watchdog.limits = limits;
 }

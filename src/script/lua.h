@@ -110,6 +110,7 @@ public:
     /// messages begin with `[name]:line:`.
     CallResult compile(std::string_view text, std::string_view name, const Table& environment);
 
+    RunLimits limits() const;
     void setLimits(const RunLimits& limits);
     /// True while any call into Lua is under way.
     bool running() const;

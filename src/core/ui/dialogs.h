@@ -37,6 +37,8 @@ public:
 
     /// True from the request of a dialog until it starts to close.
     bool activeMessage() const { return active_.has_value(); }
+    /// How many dialogs are queued behind the active one.
+    std::size_t waitingCount() const { return addMessage_.size(); }
 
     /// Draws the open dialog again for new screen metrics.
     void relayout();

@@ -10,6 +10,7 @@
 namespace moon {
 
 class Node;
+struct Bindings;
 struct Engine;
 
 /// Runs the scripts that books carry, in an environment that holds only what a stranger's book may
@@ -20,7 +21,7 @@ public:
     /// A script's function as a callback. It gives the function's first result, or nil after an error.
     using Guarded = std::function<Value(const Values&)>;
 
-    /// The engine need not be complete before the first run.
+    /// Needs the engine's `core` at once, and the rest of it from the first run on.
     explicit Sandbox(Engine& engine);
     ~Sandbox();
 
@@ -35,7 +36,8 @@ public:
     /// and display objects. For when a book is opened or left.
     void reset();
 
-    /// Adds an entry that a script may replace until the next `reset`.
+    /// Adds an entry that a script may replace until the next `reset`. Each book gets its own copy
+    /// of a table, and a display object is there until that `reset` only.
     void define(std::string name, Value value);
 
     /// Adds an entry that is set afresh before every run. When `provide` gives nil, the entry keeps
@@ -45,6 +47,9 @@ public:
     /// Makes a callback that runs under the same limits and error dialog as a script. It does
     /// nothing when the value is no function, and after the next `reset`.
     Guarded guard(const Value& function);
+    /// The same for the listener of a dialog's answer. Closing the dialog is that listener's job, so
+    /// this does it when the listener fails or can no longer run.
+    std::function<void()> guardDialogAnswer(const Value& function);
 
     /// One of the app's display objects as scripts see it; nil when it is gone. Scripts may change
     /// it and what is inside it, but cannot reach its parent.
@@ -54,8 +59,7 @@ public:
     void setCanvas(const Node& group);
 
 private:
-    struct Parts;
-    std::unique_ptr<Parts> parts_;
+    std::unique_ptr<Bindings> parts_;
 };
 
 }  // namespace moon

@@ -48,8 +48,10 @@ Watchdog::Run::Run(Watchdog& watchdog) : watchdog_(watchdog) {
 Watchdog::Run::~Run() {
     if (--watchdog_.depth_ > 0 || !watchdog_.stop_) return;
     watchdog_.stop_.reset();
-    // What a stopped script leaves is often huge, and would count against the next one.
-    lua_gc(watchdog_.thread_, LUA_GCCOLLECT, 0);
+    // The garbage of a script that was too greedy would count against the next one.
+    if (watchdog_.heap_ + watchdog_.limits.memory / 2 > watchdog_.ceiling_) {
+        lua_gc(watchdog_.thread_, LUA_GCCOLLECT, 0);
+    }
 }
 
 void* Watchdog::reallocate(void* block, std::size_t oldSize, std::size_t newSize) {

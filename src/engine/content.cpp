@@ -53,6 +53,8 @@ std::string nameForImages(std::string_view link) {
     return without(link.substr(0, link.find('?')), "/: \n\r");
 }
 
+std::string nameForBackground(std::string_view link) { return without(link, "/:"); }
+
 std::vector<std::string> splitAddresses(std::string_view list) {
     return split(list, " ");
 }

@@ -15,6 +15,9 @@ std::string removeSpaces(std::string_view link);
 /// The name of the file that holds the download: also without "/" and ":", and cut before a "?".
 std::string nameForImages(std::string_view link);
 
+/// The name of a background's file: the link without "/" and ":", with any query kept.
+std::string nameForBackground(std::string_view link);
+
 /// The pieces of a text of addresses between blanks. Two blanks in a row give an empty piece.
 std::vector<std::string> splitAddresses(std::string_view list);
 int howManyURLsInList(std::string_view list);

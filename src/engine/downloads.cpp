@@ -28,20 +28,28 @@ std::unordered_set<std::string> Downloads::presentFiles() const {
     return {names.begin(), names.end()};
 }
 
-std::optional<std::filesystem::path> Downloads::fileOf(std::string_view link,
-                                                       std::optional<Directory> directory) const {
+std::optional<std::filesystem::path> Downloads::fileAt(const Place& place) const {
+    const auto& [directory, name] = place;
     const Files& files = core_.platform.files;
-    const Directory place = directory.value_or(contentDirectory());
-    const std::string name = nameForImages(link);
-    return files.exists(place, name) ? files.pathOf(place, name) : std::nullopt;
+    return files.exists(directory, name) ? files.pathOf(directory, name) : std::nullopt;
 }
 
-void Downloads::fetch(const std::string& link, Owner owner, FileListener listener,
-                      std::optional<Directory> directory) {
-    if (auto file = fileOf(link, directory)) return listener(std::move(file));
+std::optional<std::filesystem::path> Downloads::fileOf(std::string_view link, std::optional<Directory> directory) const {
+    return fileAt({directory.value_or(contentDirectory()), nameForImages(link)});
+}
+
+void Downloads::fetch(const std::string& link, Owner owner, FileListener listener, std::optional<Directory> directory) {
+    fetchInto({directory.value_or(contentDirectory()), nameForImages(link)}, link, std::move(owner), std::move(listener));
+}
+
+void Downloads::fetchBackground(const std::string& link, Owner owner, FileListener listener, std::optional<Directory> directory) {
+    fetchInto({directory.value_or(contentDirectory()), nameForBackground(link)}, link, std::move(owner), std::move(listener));
+}
+
+void Downloads::fetchInto(const Place& place, const std::string& link, Owner owner, FileListener listener) {
+    if (auto file = fileAt(place)) return listener(std::move(file));
 
     // Many buttons of one page may ask for the same picture.
-    const Place place{directory.value_or(contentDirectory()), nameForImages(link)};
     auto& waiting = fetches_[place];
     waiting.emplace_back(std::move(owner), std::move(listener));
     if (waiting.size() > 1) return;
@@ -56,7 +64,7 @@ void Downloads::fetch(const std::string& link, Owner owner, FileListener listene
 }
 
 void Downloads::endFetch(const Place& place) {
-    const auto file = fileOf(place.second, place.first);
+    const auto file = fileAt(place);
     const auto ended = fetches_.extract(place);
     for (const auto& [owner, listener] : ended.mapped()) {
         if (!owner.gone()) listener(file);

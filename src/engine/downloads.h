@@ -47,6 +47,9 @@ public:
     /// the owner has gone, the download still ends but is not reported.
     void fetch(const std::string& link, Owner owner, FileListener listener,
                std::optional<Directory> directory = {});
+    /// As `fetch`, for a background, whose file is named by `nameForBackground`.
+    void fetchBackground(const std::string& link, Owner owner, FileListener listener,
+                         std::optional<Directory> directory = {});
 
     /// Whether the file is there and opens as an image.
     bool tryDrawImage(std::string_view link) const { return imageSize(link).has_value(); }
@@ -73,6 +76,8 @@ private:
     using Place = std::pair<Directory, std::string>;
 
     bool checkPresence(const std::vector<std::string>& links);
+    std::optional<std::filesystem::path> fileAt(const Place& place) const;
+    void fetchInto(const Place& place, const std::string& link, Owner owner, FileListener listener);
     void endFetch(const Place& place);
 
     Core& core_;

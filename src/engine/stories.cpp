@@ -24,6 +24,7 @@ bool Stories::isOpen(BookId book) const {
 }
 
 void Stories::openBook(BookId book) {
+    dontLoadNextBook = false;
     checkSaveTimers();
     if (!isOpen(book)) {
         closeBook();
@@ -39,7 +40,6 @@ void Stories::closeBook() {
     in_.book.close();
     in_.pipeline.endDraw();
     in_.sandbox.reset();
-    dontLoadNextBook = false;
 }
 
 bool Stories::reopenLastBook() {

@@ -124,7 +124,7 @@ public:
     void serverError(const ServerFailure& failure, Callback done = {});
 
     /// Makes the next load do nothing but clear this: the reader has left the book's preview.
-    /// Opening another book clears it too.
+    /// `openBook` clears it too, since that load may never come.
     bool dontLoadNextBook = false;
     /// When a book was last downloaded or uploaded. An author is reminded to upload some time after.
     Seconds last_time_saved;

@@ -29,12 +29,15 @@ void consistencyCheck(benchmark::State& state) {
 BENCHMARK(consistencyCheck)->Apply(bookSizes);
 
 void annotation(benchmark::State& state) {
-    measure(state, [](const Pages& pages) { return measureBook(pages, [](PageId page) { return page % 2 == 0; }); });
+    measure(state,
+            [](const Pages& pages) { return measureBook(pages, [](PageId page) { return page % 2 == 0; }); });
 }
 BENCHMARK(annotation)->Apply(bookSizes);
 
 void contentScan(benchmark::State& state) {
-    measure(state, [](const Pages& pages) { return contentOf(pages, {.images = true, .icons = true, .sounds = true}); });
+    measure(state, [](const Pages& pages) {
+        return contentOf(pages, {.images = true, .icons = true, .sounds = true});
+    });
 }
 BENCHMARK(contentScan)->Apply(bookSizes);
 

@@ -32,7 +32,8 @@ std::string bookText(int pages) {
     for (PageId id = kFirstPage; id <= pages; ++id) {
         const Page page = Page::make(lua, id, prose(random, kPageLetters));
         const auto addAnswer = [&](PageId target, Field field, const Value& value) {
-            page.editAnswers().append(lua.record({{field::id, target}, {field::text, prose(random, 20)}, {field, value}}));
+            page.editAnswers().append(
+                lua.record({{field::id, target}, {field::text, prose(random, 20)}, {field, value}}));
         };
         addAnswer(id % pages + 1, field::var_add, lua.list({"steps", 1}));
         addAnswer(random.between(2, pages), field::var_need, lua.list({"steps", 0}));

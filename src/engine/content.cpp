@@ -53,7 +53,9 @@ std::string nameForImages(std::string_view link) {
     return without(link.substr(0, link.find('?')), "/: \n\r");
 }
 
-std::string nameForBackground(std::string_view link) { return without(link, "/:"); }
+std::string nameForBackground(std::string_view link) {
+    return without(link, "/:");
+}
 
 std::vector<std::string> splitAddresses(std::string_view list) {
     return split(list, " ");

@@ -34,16 +34,21 @@ std::optional<std::filesystem::path> Downloads::fileAt(const Place& place) const
     return files.exists(directory, name) ? files.pathOf(directory, name) : std::nullopt;
 }
 
-std::optional<std::filesystem::path> Downloads::fileOf(std::string_view link, std::optional<Directory> directory) const {
+std::optional<std::filesystem::path> Downloads::fileOf(std::string_view link,
+                                                       std::optional<Directory> directory) const {
     return fileAt({directory.value_or(contentDirectory()), nameForImages(link)});
 }
 
-void Downloads::fetch(const std::string& link, Owner owner, FileListener listener, std::optional<Directory> directory) {
-    fetchInto({directory.value_or(contentDirectory()), nameForImages(link)}, link, std::move(owner), std::move(listener));
+void Downloads::fetch(const std::string& link, Owner owner, FileListener listener,
+                      std::optional<Directory> directory) {
+    fetchInto({directory.value_or(contentDirectory()), nameForImages(link)}, link, std::move(owner),
+              std::move(listener));
 }
 
-void Downloads::fetchBackground(const std::string& link, Owner owner, FileListener listener, std::optional<Directory> directory) {
-    fetchInto({directory.value_or(contentDirectory()), nameForBackground(link)}, link, std::move(owner), std::move(listener));
+void Downloads::fetchBackground(const std::string& link, Owner owner, FileListener listener,
+                                std::optional<Directory> directory) {
+    fetchInto({directory.value_or(contentDirectory()), nameForBackground(link)}, link, std::move(owner),
+              std::move(listener));
 }
 
 void Downloads::fetchInto(const Place& place, const std::string& link, Owner owner, FileListener listener) {

@@ -11,7 +11,9 @@ using testing::HasSubstr;
 
 class Checking : public testing::Test {
 protected:
-    void addAnswer(PageId page, std::string_view answer) { app->book.page(page).editAnswers().append(app.json(answer)); }
+    void addAnswer(PageId page, std::string_view answer) {
+        app->book.page(page).editAnswers().append(app.json(answer));
+    }
 
     TestEngine app{{.edition = Edition::multiBook(), .documents = {{"profile", "{}"}}}};
 };
@@ -27,7 +29,9 @@ TEST_F(Checking, TheNumberOfPagesDecidesWhatIsAllowed) {
         {10, true, true, "Напишите больше 10 страниц, чтобы начать готовиться к тестированию."},
         {11, false, true, "больше 20 страниц.\n\nНе обнаружено ошибок, можно ТЕСТИРОВАТЬ квест!"},
         {20, false, true, "можно ТЕСТИРОВАТЬ квест!"},
-        {21, false, false, "Начало проверки:\n\nУ вас: 21 страниц\n\nОбнаружено: 0 ошибок\n\nНе обнаружено ошибок, можно публиковать квест."},
+        {21, false, false,
+         "Начало проверки:\n\nУ вас: 21 страниц\n\nОбнаружено: 0 ошибок\n\nНе обнаружено ошибок, можно "
+         "публиковать квест."},
     };
     for (const Case& expected : cases) {
         app.setPages(chainOfPages(expected.pages));
@@ -43,8 +47,10 @@ TEST_F(Checking, ADeadEndBehindPlainAnswersWithdrawsTheBook) {
     app->book.page(app->book.findEmptyPage()).setText(app.core().texts.DEFAULT_TEXT);
     addAnswer(4, R"({"id": 26, "text": "в яму", "need": 3})");
 
-    EXPECT_THAT(app->check.lookForMissing(),
-                HasSubstr("ОШИБКА: Нет страницы 26 для ответа \"в яму\" со страницы 4(\"Страница 4...)\"\n\nВсе цепочки"));
+    EXPECT_THAT(
+        app->check.lookForMissing(),
+        HasSubstr(
+            "ОШИБКА: Нет страницы 26 для ответа \"в яму\" со страницы 4(\"Страница 4...)\"\n\nВсе цепочки"));
     EXPECT_TRUE(app->check.forbidTest());
     EXPECT_EQ(app->book.state, BookState::InProgress);
     EXPECT_EQ(app.document("story1001state"), "2");
@@ -100,9 +106,10 @@ TEST_F(Checking, TheAnnotationDescribesTheBookAndGrantsCards) {
     app.writeDocument("story1001genre", "horror");
     app->book.likes = "17";
     app.visit(1);
-    EXPECT_EQ(app->check.prepareAnnotation(),
-              "\nСтраниц: 4\nСредняя страница: Нормальный (120 букв)\nОтметок \"Нравится\": 17\nНомер квеста: 1001"
-              "\nЖанр: Ужасы\n\nПрочитано: 25%");
+    EXPECT_EQ(
+        app->check.prepareAnnotation(),
+        "\nСтраниц: 4\nСредняя страница: Нормальный (120 букв)\nОтметок \"Нравится\": 17\nНомер квеста: 1001"
+        "\nЖанр: Ужасы\n\nПрочитано: 25%");
     EXPECT_EQ(app.above.count("giveCard 1"), 1);
     EXPECT_EQ(app.above.count("giveCard 2"), 0);
 

@@ -21,59 +21,60 @@ TEST(Conditions, TestVisitedPages) {
     app->history.replace({}, app.json(R"({"5": true, "12_2": true})").asTable());
     app.core().profile.totalPagesStack.set(app.json(R"({"5": true, "9": true, "12": true})"));
     expectCases(app, {
-        {R"({})", true},
-        {R"({"need": 5})", true},
-        {R"({"need": 7})", false},
-        {R"({"need": [5, -7]})", true},
-        {R"({"need": [5, -5]})", false},
-        {R"({"need": [5, 7]})", false},
-        {R"({"need": [5, 7], "need_sometimes": true})", true},
-        {R"({"need": [6, -7], "need_sometimes": true})", true},
-        {R"({"need": [6, -5], "need_sometimes": true})", false},
-        {R"({"need": [[2, 12]]})", true},
-        {R"({"need": [[3, 12]]})", false},
-        {R"({"need": [[2, -12]]})", false},
-        {R"({"need": 12})", false},
-        {R"({"need": [[3, 12], 9], "need_ever": true})", true},
-        {R"({"need": -9, "need_ever": true})", false},
-        {R"({"need": 0})", true},
-        {R"({"need": [7, 0], "need_sometimes": true})", true},
-        {R"({"need": []})", true},
-        {R"({"need": [], "need_sometimes": true})", false},
-        {R"({"need": [5, "5"], "need_sometimes": true})", false},
-    });
+                         {R"({})", true},
+                         {R"({"need": 5})", true},
+                         {R"({"need": 7})", false},
+                         {R"({"need": [5, -7]})", true},
+                         {R"({"need": [5, -5]})", false},
+                         {R"({"need": [5, 7]})", false},
+                         {R"({"need": [5, 7], "need_sometimes": true})", true},
+                         {R"({"need": [6, -7], "need_sometimes": true})", true},
+                         {R"({"need": [6, -5], "need_sometimes": true})", false},
+                         {R"({"need": [[2, 12]]})", true},
+                         {R"({"need": [[3, 12]]})", false},
+                         {R"({"need": [[2, -12]]})", false},
+                         {R"({"need": 12})", false},
+                         {R"({"need": [[3, 12], 9], "need_ever": true})", true},
+                         {R"({"need": -9, "need_ever": true})", false},
+                         {R"({"need": 0})", true},
+                         {R"({"need": [7, 0], "need_sometimes": true})", true},
+                         {R"({"need": []})", true},
+                         {R"({"need": [], "need_sometimes": true})", false},
+                         {R"({"need": [5, "5"], "need_sometimes": true})", false},
+                     });
 }
 
 TEST(Conditions, CompareVariables) {
     TestEngine app;
     app->variables.replaceVars(
         app.json(R"({"n": 5, "digits": "5", "a": "apple", "b": "berry", "near": 0.30000000000000004,
-                     "off": false, "on": true, "Global n": 1, "7": 7})").asTable());
+                     "off": false, "on": true, "Global n": 1, "7": 7})")
+            .asTable());
     app->variables.setGlobal("n", 9);
     expectCases(app, {
-        {R"({"var_equal": ["n", 5, "global n", 9, "Global n", 1, 7, 7]})", true},
-        {R"({"var_equal": ["n", 5, "global n", 5]})", false},
-        {R"({"var_equal": ["absent", "off"]})", true},
-        {R"({"var_equal": ["global a", 0]})", true},
-        {R"({"var_equal": ["digits", 5]})", false},
-        {R"({"var_equal": ["near", 0.3]})", true},
-        {R"({"var_equal": ["on", true]})", true},
-        {R"({"var_equal": ["n"]})", true},
-        {R"({"var_not": ["digits", "n"]})", true},
-        {R"({"var_not": ["n", 5]})", false},
-        {R"({"var_need": ["n", 5], "var_no_more": ["n", 5]})", true},
-        {R"({"var_need": ["n", 6]})", false},
-        {R"({"var_no_more": ["n", 4]})", false},
-        {R"({"var_more": ["global n", "n"], "var_less": ["n", "global n"]})", true},
-        {R"({"var_more": ["near", 0.3]})", false},
-        {R"({"var_less": ["n", 5]})", false},
-        {R"({"var_need": ["b", "a"]})", true},
-        {R"({"var_need": ["a", "b"]})", false},
-        {R"({"var_more": ["digits", 3]})", false},
-        {R"({"var_less": ["digits", 9]})", false},
-        {R"({"var_need": ["n", true]})", false},
-        {R"({"var_equal": "n", "var_str_equal": ["a", "b"]})", true},
-    });
+                         {R"({"var_equal": ["n", 5, "global n", 9, "Global n", 1, 7, 7]})", true},
+                         {R"({"var_equal": ["n", 5, "global n", 5]})", false},
+                         {R"({"var_equal": ["absent", "off"]})", true},
+                         {R"({"var_equal": ["global a", 0]})", true},
+                         {R"({"var_equal": ["digits", 5]})", false},
+                         {R"({"var_equal": ["near", 0.3]})", true},
+                         {R"({"var_equal": ["on", true]})", true},
+                         {R"({"var_equal": ["n"]})", true},
+                         {R"({"var_not": ["digits", "n"]})", true},
+                         {R"({"var_not": ["n", 5]})", false},
+                         {R"({"var_need": ["n", 5], "var_no_more": ["n", 5]})", true},
+                         {R"({"var_need": ["n", 6]})", false},
+                         {R"({"var_no_more": ["n", 4]})", false},
+                         {R"({"var_more": ["global n", "n"], "var_less": ["n", "global n"]})", true},
+                         {R"({"var_more": ["near", 0.3]})", false},
+                         {R"({"var_less": ["n", 5]})", false},
+                         {R"({"var_need": ["b", "a"]})", true},
+                         {R"({"var_need": ["a", "b"]})", false},
+                         {R"({"var_more": ["digits", 3]})", false},
+                         {R"({"var_less": ["digits", 9]})", false},
+                         {R"({"var_need": ["n", true]})", false},
+                         {R"({"var_equal": "n", "var_str_equal": ["a", "b"]})", true},
+                     });
 }
 
 TEST(Conditions, ThePredicateAlwaysRunsAndTheLaterTestsSeeItsChanges) {
@@ -104,7 +105,9 @@ TEST(Conditions, AnAuthorsEmptyNeedIsRemovedFromTheBook) {
 
 TEST(Conditions, FilterByEdition) {
     const auto expectSingle = [](TestEngine& app, bool single) {
-        expectCases(app, {{R"({"allow": ["single"]})", single}, {R"({"allow": ["quests"]})", !single}, {R"({"allow": ["other"]})", true}});
+        expectCases(app, {{R"({"allow": ["single"]})", single},
+                          {R"({"allow": ["quests"]})", !single},
+                          {R"({"allow": ["other"]})", true}});
     };
     {
         TestEngine single;

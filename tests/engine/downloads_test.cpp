@@ -70,7 +70,8 @@ TEST(Content, IsFoundInEveryFieldThatNamesIt) {
 
 TEST_F(Downloading, AMissingFileIsReportedTwiceAndThenPassesNineTimes) {
     std::string results;
-    for (int check = 0; check < 13; ++check) results += app->downloads.checkLoadingContentInList("gone.png") ? '+' : '-';
+    for (int check = 0; check < 13; ++check)
+        results += app->downloads.checkLoadingContentInList("gone.png") ? '+' : '-';
     EXPECT_EQ(results, "--+++++++++--");
 }
 
@@ -78,7 +79,8 @@ TEST_F(Downloading, FetchesWhatIsMissingFromTheLastPageToTheFirst) {
     for (const PageId page : {1, 2, 3}) {
         app->book.page(page).answer(1).set(field::url, server.url("/" + std::to_string(page) + ".png"));
     }
-    ASSERT_TRUE(app.platform().files.write(Directory::temporary, nameForImages(server.url("/2.png")), "there"));
+    ASSERT_TRUE(
+        app.platform().files.write(Directory::temporary, nameForImages(server.url("/2.png")), "there"));
     EXPECT_FALSE(app->downloads.checkLoadingPicturesOrSounds(ContentKind::Images));
 
     app->downloads.downloadAllImagesOrSoundsFromCurrentPages(
@@ -87,7 +89,8 @@ TEST_F(Downloading, FetchesWhatIsMissingFromTheLastPageToTheFirst) {
     EXPECT_THAT(progress, ElementsAre(0));
     app.wait(1ms);
     EXPECT_THAT(progress, ElementsAre(0, 33, 66, 100));
-    EXPECT_THAT(server.requests(), ElementsAre(testing::Field(&Request::path, "/3.png"), testing::Field(&Request::path, "/1.png")));
+    EXPECT_THAT(server.requests(), ElementsAre(testing::Field(&Request::path, "/3.png"),
+                                               testing::Field(&Request::path, "/1.png")));
     EXPECT_TRUE(app->downloads.checkLoadingPicturesOrSounds(ContentKind::Images));
 }
 
@@ -145,7 +148,9 @@ TEST_F(Downloading, APageShowAbandonsTheQueueButNotTheFileUnderWay) {
 
 TEST_F(Downloading, FetchAsksOnceForAFileAndTellsWhoeverStillWaits) {
     std::vector<bool> results;
-    const auto note = [&](const std::optional<std::filesystem::path>& file) { results.push_back(file.has_value()); };
+    const auto note = [&](const std::optional<std::filesystem::path>& file) {
+        results.push_back(file.has_value());
+    };
     Lifetime leaving;
     app->downloads.fetch(server.url("/a"), leaving, note);
     app->downloads.fetch(server.url("/a"), {}, note);
@@ -212,7 +217,8 @@ TEST_F(Downloading, SettingAnAnswersPictureAlwaysComesBackToThePage) {
     }
     EXPECT_EQ(app->bookFiles.readStored(TestEngine::kBook).page(2).answer(1).imageUrl(), largest);
     const Table used = app.core().profile.used_images();
-    EXPECT_THAT((Values{used.get(1), used.get(2), used.size()}), ElementsAre(Value(largest), Value("0"), Value(50)));
+    EXPECT_THAT((Values{used.get(1), used.get(2), used.size()}),
+                ElementsAre(Value(largest), Value("0"), Value(50)));
 }
 
 }  // namespace

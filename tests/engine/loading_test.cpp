@@ -7,7 +7,9 @@ namespace {
 
 using testing::ElementsAre;
 
-std::string bookSaying(const std::string& text) { return R"([{"id":1,"text":")" + text + R"(","answers":[]}])"; }
+std::string bookSaying(const std::string& text) {
+    return R"([{"id":1,"text":")" + text + R"(","answers":[]}])";
+}
 
 BookDownload download(TestEngine& app, std::string_view text) {
     return BookDownload::decode(app.core().lua, TestEngine::kBook, text);
@@ -15,8 +17,13 @@ BookDownload download(TestEngine& app, std::string_view text) {
 
 TEST(Loading, FromTheVaultRestoresThePlaceAndReloadsFunctions) {
     const std::string book = R"([{"id":1},{"id":2,"answers":[{"need":9,"var_add":["loads",1]}]}])";
-    TestEngine app({.documents = {{"story1001currentPage", "2"}, {"story1001like", "-1"}, {"story1001globalVars", R"({"reloadFunctions":2})"}},
-                    .vault = {{"story1001", book}, {"story1001name", "Маяк"}, {"story1001cover", "c.png"}, {"commentsstory1001", R"([{"text":"да"}])"}}});
+    TestEngine app({.documents = {{"story1001currentPage", "2"},
+                                  {"story1001like", "-1"},
+                                  {"story1001globalVars", R"({"reloadFunctions":2})"}},
+                    .vault = {{"story1001", book},
+                              {"story1001name", "Маяк"},
+                              {"story1001cover", "c.png"},
+                              {"commentsstory1001", R"([{"text":"да"}])"}}});
     app->stories.loadStoryFromVault();
     EXPECT_EQ(app->book.id, 2);
     EXPECT_THAT(app.above.arrivals, ElementsAre(Arrival::Appear));
@@ -39,8 +46,11 @@ TEST(Loading, FromTheVaultRestoresThePlaceAndReloadsFunctions) {
 
 TEST(Loading, ChoosesTheLanguage) {
     TestEngine app({.documents = {{"story1001", bookSaying("ru")}, {"story1001_en", bookSaying("en")}},
-                    .vault = {{"story1001", bookSaying("ru")}, {"story1001_en", bookSaying("en")}, {"story1001_fr", bookSaying("fr")}}});
-    const std::array<std::string, 3> cases[] = {{"ru", "ru", "ru"}, {"en", "en", "en"}, {"fr", "ru", "fr"}, {"de", "ru", "en"}};
+                    .vault = {{"story1001", bookSaying("ru")},
+                              {"story1001_en", bookSaying("en")},
+                              {"story1001_fr", bookSaying("fr")}}});
+    const std::array<std::string, 3> cases[] = {
+        {"ru", "ru", "ru"}, {"en", "en", "en"}, {"fr", "ru", "fr"}, {"de", "ru", "en"}};
     for (const auto& [language, onDevice, shipped] : cases) {
         app.core().CURRENT_LANGUAGE = language;
         app->stories.loadStoryFromHard();
@@ -98,7 +108,8 @@ TEST(Loading, OnlyAnEmptyAnswerStartsANewBookAndNeverOverAStoredOne) {
     app->stories.showLoadedBook(download(app, "[]"));
     EXPECT_EQ(app->book.page(1).text(), "труд");
 
-    for (const BookDownload& failed : {BookDownload{.book = TestEngine::kBook}, download(app, "<html>"), download(app, R"({"error":1})")}) {
+    for (const BookDownload& failed : {BookDownload{.book = TestEngine::kBook}, download(app, "<html>"),
+                                       download(app, R"({"error":1})")}) {
         app->stories.openBook(TestEngine::kBook);
         app->stories.showLoadedBook(failed);
         EXPECT_EQ(app.document("story1001"), bookSaying("труд"));
@@ -126,7 +137,8 @@ TEST(ServerError, ReleasesTheLockAndOffersTheReply) {
     TestEngine app;
     app.above.locked = true;
     bool done = false;
-    app->stories.serverError({.operation = "login", .blockedByOperator = true, .reply = "mts"}, [&] { done = true; });
+    app->stories.serverError({.operation = "login", .blockedByOperator = true, .reply = "mts"},
+                             [&] { done = true; });
     EXPECT_FALSE(app.above.locked);
     EXPECT_TRUE(app.shows("ваш оператор блокирует"));
     app.answerAlert("Посмотреть ответ сервера");

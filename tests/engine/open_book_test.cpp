@@ -89,11 +89,13 @@ TEST(Customisation, TakesTheLookFromPageOneAndPicturesFromIncludedPages) {
         return getCustomisationOfOpenedBook(page, app->book.pages(), app->variables, app->conditions);
     };
     app->variables.replaceVars(app.json(R"({"next": 3, "autorun after": 4})").asTable());
-    EXPECT_THAT(customs(2).showImage, ElementsAre(PageImage{"run.png"}, PageImage{"own.png", "t"}, PageImage{"auto.png"}));
+    EXPECT_THAT(customs(2).showImage,
+                ElementsAre(PageImage{"run.png"}, PageImage{"own.png", "t"}, PageImage{"auto.png"}));
     EXPECT_TRUE(app->variables.globalVars().empty());
 
     EXPECT_EQ(customs(1).bgImg, "b.png");
-    EXPECT_EQ(json::encode(app->variables.globalVars()), R"({"background":"p.jpg","fullscreen":1,"transition":"instant"})");
+    EXPECT_EQ(json::encode(app->variables.globalVars()),
+              R"({"background":"p.jpg","fullscreen":1,"transition":"instant"})");
 
     app->book.setBgImgOfOpenedBook("");
     app->book.setPageImgOfOpenedBook("sheet.png");
@@ -102,15 +104,41 @@ TEST(Customisation, TakesTheLookFromPageOneAndPicturesFromIncludedPages) {
 }
 
 TEST(OpenBook, NoValueInAnyFieldCrashesTheEngine) {
-    constexpr Field kFields[] = {
-        field::id, field::text, field::go_to, field::backstepCount, field::url, field::need, field::allow,
-        field::var_equal, field::var_less, field::forget, field::var_pointer_get, field::var_pointer_put,
-        field::var_set, field::var_set_from, field::var_str_set, field::var_str_copy, field::var_random,
-        field::var_random_from, field::var_random_from_weight, field::var_mult, field::var_div,
-        field::var_concat, field::var_max, field::addToHistory, field::var_show, field::var_showtime,
-        field::run, field::room, field::widget, field::initSounds, field::answerImage, field::bgImg};
+    constexpr Field kFields[] = {field::id,
+                                 field::text,
+                                 field::go_to,
+                                 field::backstepCount,
+                                 field::url,
+                                 field::need,
+                                 field::allow,
+                                 field::var_equal,
+                                 field::var_less,
+                                 field::forget,
+                                 field::var_pointer_get,
+                                 field::var_pointer_put,
+                                 field::var_set,
+                                 field::var_set_from,
+                                 field::var_str_set,
+                                 field::var_str_copy,
+                                 field::var_random,
+                                 field::var_random_from,
+                                 field::var_random_from_weight,
+                                 field::var_mult,
+                                 field::var_div,
+                                 field::var_concat,
+                                 field::var_max,
+                                 field::addToHistory,
+                                 field::var_show,
+                                 field::var_showtime,
+                                 field::run,
+                                 field::room,
+                                 field::widget,
+                                 field::initSounds,
+                                 field::answerImage,
+                                 field::bgImg};
     TestEngine app({.edition = Edition::multiBook()});
-    const Table oddities = app.evaluate("{true, 0/0, 1/0, -2^31, 2^63, 0.5, '', 'x', print, {}, {{}}}").asTable();
+    const Table oddities =
+        app.evaluate("{true, 0/0, 1/0, -2^31, 2^63, 0.5, '', 'x', print, {}, {{}}}").asTable();
     for (const Value& odd : oddities) {
         Lua& lua = app.core().lua;
         for (const Value& value : Values{odd, lua.list({odd, odd, odd}), lua.list({"x", odd, odd})}) {
@@ -140,7 +168,8 @@ TEST(OpenBook, NoValueInAnyFieldCrashesTheEngine) {
 
 TEST(BreakText, CutsPastTheMiddleAndAlwaysMakesProgress) {
     const std::pair<std::string_view, std::optional<std::size_t>> cases[] = {
-        {"a\nbc d\nef", 7}, {"abc de fg", 4}, {"abcdef\n", 3}, {"abcde ", 3}, {"яяяяя", 4}, {"яя", 2}, {"я", {}}, {"\n", {}},
+        {"a\nbc d\nef", 7}, {"abc de fg", 4}, {"abcdef\n", 3}, {"abcde ", 3},
+        {"яяяяя", 4},       {"яя", 2},        {"я", {}},       {"\n", {}},
     };
     for (const auto& [text, cut] : cases) EXPECT_EQ(breakPoint(text), cut) << text;
 

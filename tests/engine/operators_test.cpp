@@ -14,9 +14,12 @@ using testing::ElementsAre;
 
 TEST(Operators, RoundToAThousandth) {
     const std::pair<double, std::string_view> cases[] = {
-        {1.2344, "1.234"},   {1.2345, "1.235"},          {0.00049, "0.001"}, {2.00045, "2.001"},
-        {10.0 / 3, "3.333"}, {1.00000001, "1.00000001"}, {0.1 + 0.2, "0.3"}, {0.0029999999999999996, "0.003"},
-        {-1.2345, "-1.235"}, {-0.0002, "0"},             {1e300, "1e+300"},  {1e308, "1e+308"},
+        {1.2344, "1.234"},   {1.2345, "1.235"},
+        {0.00049, "0.001"},  {2.00045, "2.001"},
+        {10.0 / 3, "3.333"}, {1.00000001, "1.00000001"},
+        {0.1 + 0.2, "0.3"},  {0.0029999999999999996, "0.003"},
+        {-1.2345, "-1.235"}, {-0.0002, "0"},
+        {1e300, "1e+300"},   {1e308, "1e+308"},
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(numberToText(roundToThousandth(number)), text);
 }
@@ -34,17 +37,23 @@ TEST(Operators, ChangeVariables) {
         {R"({"x":1})", R"({"var_add": ["x", 0.0005]})", R"({"x":1.001})"},
         {R"({"x":"4","y":"word"})", R"({"var_add": ["x", "x", "y", 1]})", R"({"x":8,"y":1})"},
         {R"({"x":3})", R"({"var_mult": ["x"]})", R"({"x":0})"},
-        {R"({"x":-7,"y":2.5,"zero":0})", R"({"var_div": ["x", 2, "y", "zero"]})", R"({"x":-4,"y":2,"zero":0})"},
-        {R"({"t":"a","z":1})", R"({"var_set": ["x", "t", "y", 1.2344, "z"]})", R"({"t":"a","x":"a","y":1.234})"},
+        {R"({"x":-7,"y":2.5,"zero":0})", R"({"var_div": ["x", 2, "y", "zero"]})",
+         R"({"x":-4,"y":2,"zero":0})"},
+        {R"({"t":"a","z":1})", R"({"var_set": ["x", "t", "y", 1.2344, "z"]})",
+         R"({"t":"a","x":"a","y":1.234})"},
         {R"({"x":1})", R"({"var_str_set": ["x", 2, "y", "x"]})", R"({"x":1,"y":"x"})"},
         {R"({"s":3})", R"({"var_str_copy": ["x", "s", "y", "absent", "z", 1]})", R"({"s":3,"x":3,"y":""})"},
         {R"({"y":5})", R"({"var_concat": ["x", "y", "z", 1]})", R"({"x":"5","y":5,"z":""})"},
-        {R"({"x":12,"z":"t"})", R"({"var_max": ["x", 10, "y", 10, "z", 1, "w"]})", R"({"x":10,"y":0,"z":"t"})"},
-        {R"({"p":"hp","hp":4,"q":1})", R"({"var_pointer_get": ["t", "p", "u", "q"]})", R"({"hp":4,"p":"hp","q":1,"t":4})"},
+        {R"({"x":12,"z":"t"})", R"({"var_max": ["x", 10, "y", 10, "z", 1, "w"]})",
+         R"({"x":10,"y":0,"z":"t"})"},
+        {R"({"p":"hp","hp":4,"q":1})", R"({"var_pointer_get": ["t", "p", "u", "q"]})",
+         R"({"hp":4,"p":"hp","q":1,"t":4})"},
         {R"({"p":"hp","s":4})", R"({"var_pointer_put": ["p", "s", "s", "p"]})", R"({"hp":4,"p":"hp","s":4})"},
-        {R"({"a":"nil","c":3})", R"({"var_random_from": ["x", "a", "a", "c"]})", R"({"a":"nil","c":3,"x":3})"},
+        {R"({"a":"nil","c":3})", R"({"var_random_from": ["x", "a", "a", "c"]})",
+         R"({"a":"nil","c":3,"x":3})"},
         {R"({"a":"nil"})", R"({"var_random_from": ["x", "a", "a"]})", R"({"a":"nil"})"},
-        {R"({"a":"nil"})", R"({"var_random_from_weight": ["x", "a", 9, 1, 0.9, 2, 1, 3, -5]})", R"({"a":"nil","x":2})"},
+        {R"({"a":"nil"})", R"({"var_random_from_weight": ["x", "a", 9, 1, 0.9, 2, 1, 3, -5]})",
+         R"({"a":"nil","x":2})"},
         {R"({"x":1})", R"({"var_random_from_weight": ["x", 5, 0, 6, "absent"]})", R"({"x":1})"},
         {R"({"x":1})", R"({"var_add": "x", "var_set": 3, "var_str_add": ["x", "y"]})", R"({"x":1})"},
     };
@@ -61,7 +70,8 @@ TEST(Operators, ChangeVariables) {
 }
 
 TEST(Operators, ReachGlobalVariablesAndOtherBooks) {
-    TestEngine app({.documents = {{"story7vars", R"({"gold": 1.2344})"}, {"story7globalVars", R"({"gold": 9})"}}});
+    TestEngine app(
+        {.documents = {{"story7vars", R"({"gold": 1.2344})"}, {"story7globalVars", R"({"gold": 9})"}}});
     app->variables.replaceGlobalVars(app.json(R"({"hp": 3, "gone": 1})").asTable());
     app->variables.set("p", "global hp");
     app->operators.calculateVars(app.answer(R"({
@@ -73,7 +83,8 @@ TEST(Operators, ReachGlobalVariablesAndOtherBooks) {
 TEST(Operators, DrawWithinBoundsAndByWeight) {
     TestEngine app;
     app.platform().random.seed(1);
-    const Answer answer = app.answer(R"({"var_random": ["x", 3, -1], "var_random_from_weight": ["y", 1, 1, 2, 3]})");
+    const Answer answer =
+        app.answer(R"({"var_random": ["x", 3, -1], "var_random_from_weight": ["y", 1, 1, 2, 3]})");
     std::set<int> drawn;
     int heavy = 0;
     for (int draw = 0; draw < 1000; ++draw) {
@@ -122,14 +133,16 @@ TEST(Operators, ForgetAndAddVisits) {
 
 TEST(Operators, TheScriptRunsLastAndDecidesTheMenuAndTheThread) {
     TestEngine app;
-    app->operators.calculateVars(app.answer(R"({"var_set": ["x", 2], "lua_do": "function lua_do() g.tab = x g.side_menu = 9 end"})"));
+    app->operators.calculateVars(
+        app.answer(R"({"var_set": ["x", 2], "lua_do": "function lua_do() g.tab = x g.side_menu = 9 end"})"));
     EXPECT_EQ(app->book.tab, 2);
     EXPECT_EQ(app.above.count("drawRightSideMenu 9"), 1);
 }
 
 TEST(Captions, ShowVariables) {
     TestEngine app;
-    app->variables.replaceVars(app.json(R"({"gold": 12, "cap": 50, "a": 135, "b": 45, "c": -75, "d": -120})").asTable());
+    app->variables.replaceVars(
+        app.json(R"({"gold": 12, "cap": 50, "a": 135, "b": 45, "c": -75, "d": -120})").asTable());
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"({"var_max": ["gold", 1]})", ""},
         {R"({"var_show": ["gold", "монет"], "var_max": ["gold", 100]})", " 12 монет/100"},
@@ -144,7 +157,8 @@ TEST(Captions, ShowVariables) {
     for (const auto& [answer, suffix] : cases) {
         EXPECT_EQ(addVarShowText(app.answer(answer), app->variables, app.core().Rus), suffix) << answer;
     }
-    EXPECT_EQ(getLuaText(app.answer(R"({"lua_text": "function lua_text() return gold end"})"), app->sandbox), "12");
+    EXPECT_EQ(getLuaText(app.answer(R"({"lua_text": "function lua_text() return gold end"})"), app->sandbox),
+              "12");
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ TEST_F(Reading, RecordsVisitsAndFindsThemAgainAfterARestart) {
     app->answerTimers.set("door", {.duration = 60, .isActive = true, .startTime = 100});
     app->sounds.soundsData["sea"] = "https://example.com/sea.ogg";
     app->sounds.saveSoundsData();
-    for (const PageRef page : {PageRef(1), PageRef(7), PageRef(7), PageRef(8), PageRef(7), PageRef::inThread(2, 9)}) app.visit(page);
+    for (const PageRef page :
+         {PageRef(1), PageRef(7), PageRef(7), PageRef(8), PageRef(7), PageRef::inThread(2, 9)})
+        app.visit(page);
     EXPECT_EQ(app.core().profile.delayExp(), 3 * 4);
 
     app.restart();
@@ -33,10 +35,12 @@ TEST_F(Reading, RecordsVisitsAndFindsThemAgainAfterARestart) {
     EXPECT_EQ(app->book.currentPage, 9);
     EXPECT_EQ(app->book.tab, 2);
     EXPECT_EQ(app->variables.get("gold"), Value(3));
-    EXPECT_EQ(json::encode(app->variables.globalVars()),
-              R"({"current_id":9,"disableMusicSetting":0,"isAuthor":false,"isWindows":0,"menuOpened":0,)"
-              R"("networkConnection":1,"previous_id":7,"safePage":1,"time":1736942402,"userInQuest":1,"version":504})");
-    EXPECT_EQ(app->answerTimers.find("door"), (TimerState{.duration = 60, .isActive = true, .startTime = 100}));
+    EXPECT_EQ(
+        json::encode(app->variables.globalVars()),
+        R"({"current_id":9,"disableMusicSetting":0,"isAuthor":false,"isWindows":0,"menuOpened":0,)"
+        R"("networkConnection":1,"previous_id":7,"safePage":1,"time":1736942402,"userInQuest":1,"version":504})");
+    EXPECT_EQ(app->answerTimers.find("door"),
+              (TimerState{.duration = 60, .isActive = true, .startTime = 100}));
     EXPECT_EQ(app->sounds.soundsData.at("sea"), "https://example.com/sea.ogg");
     EXPECT_EQ(app.document("lastLaunch"), "1");
 }
@@ -129,8 +133,10 @@ TEST_F(Reading, AuthorModeIsForOwnBooksAndIsInstant) {
     app.visit(2);
     app.becomeAuthor();
     app.visit(3);
-    EXPECT_THAT(app.above.arrivals, ElementsAre(Arrival::Standard, Arrival::Standard, Arrival::Standard, Arrival::Instant));
-    EXPECT_THAT(app.above.layouts, ElementsAre(PageMenu::FirstPageFirstLaunch, PageMenu::FirstPage, PageMenu::SomePage, PageMenu::SomePageEditMode));
+    EXPECT_THAT(app.above.arrivals,
+                ElementsAre(Arrival::Standard, Arrival::Standard, Arrival::Standard, Arrival::Instant));
+    EXPECT_THAT(app.above.layouts, ElementsAre(PageMenu::FirstPageFirstLaunch, PageMenu::FirstPage,
+                                               PageMenu::SomePage, PageMenu::SomePageEditMode));
     EXPECT_EQ(app->variables.global(sysvar::isAuthor), Value(1));
 }
 
@@ -183,7 +189,8 @@ TEST_F(Reading, EachRestartKeepsWhatItShould) {
         SCOPED_TRACE(static_cast<int>(expected.kind));
         app.visit(PageRef::inThread(3, 5));
         app->variables.set("gold", 1);
-        app->variables.replaceGlobalVars(app.json(R"({"bg_music": "sea", "endings": 2, "tab": 3})").asTable());
+        app->variables.replaceGlobalVars(
+            app.json(R"({"bg_music": "sea", "endings": 2, "tab": 3})").asTable());
         app->sounds.soundsData["sea"] = "sea.ogg";
         app->answerTimers.set("door", {});
 
@@ -217,7 +224,8 @@ TEST_F(Reading, ASlotRestoresOnlyTheSystemsGlobalVariables) {
     EXPECT_FALSE(app->progress.restore(app.json(R"({"vars": {"gold": 1}})")));
     EXPECT_TRUE(app->variables.vars().empty());
 
-    EXPECT_TRUE(app->progress.restore(app.json(R"({"pagesStack": [3, [2, 9]], "vars": {"gold": 1}, "globalVars": {"autorun": 7, "own": 2}})")));
+    EXPECT_TRUE(app->progress.restore(app.json(
+        R"({"pagesStack": [3, [2, 9]], "vars": {"gold": 1}, "globalVars": {"autorun": 7, "own": 2}})")));
     EXPECT_EQ(app->book.tab, 2);
     EXPECT_EQ(json::encode(app->progress.snapshot()),
               R"({"assocPagesStack":{"4":true},"globalVars":{"autorun":7,"own":1,"theme":"now.png"},)"

@@ -15,7 +15,9 @@ protected:
     /// The files whose names begin with the stem, twins aside.
     std::vector<std::string> files(std::string_view stem) const {
         std::vector<std::string> names = app.platform().files.list(Directory::documents);
-        std::erase_if(names, [&](const std::string& name) { return !name.starts_with(stem) || name.ends_with("_backup"); });
+        std::erase_if(names, [&](const std::string& name) {
+            return !name.starts_with(stem) || name.ends_with("_backup");
+        });
         return names;
     }
 
@@ -51,7 +53,8 @@ protected:
 };
 
 TEST_F(Saving, ABookCrossesThePartSizeInBothDirections) {
-    const std::pair<int, std::size_t> partsByPages[] = {{500, 0}, {501, 2}, {1000, 3}, {1501, 4}, {999, 2}, {3, 0}};
+    const std::pair<int, std::size_t> partsByPages[] = {{500, 0},  {501, 2}, {1000, 3},
+                                                        {1501, 4}, {999, 2}, {3, 0}};
     for (const auto& [pages, parts] : partsByPages) {
         SCOPED_TRACE(pages);
         saveBook(pages);
@@ -141,7 +144,8 @@ TEST_F(Saving, AFailedWriteIsReportedAndTriedAgain) {
     saveBook(600);
     app.becomeAuthor();
     edit(550, "правка");
-    app.platform().files.setGate([](FileOperation operation, std::string_view) { return operation != FileOperation::write; });
+    app.platform().files.setGate(
+        [](FileOperation operation, std::string_view) { return operation != FileOperation::write; });
     app->stories.checkSaveTimers();
     EXPECT_TRUE(app.waitFor("Не удалось сохранить квест"));
 
@@ -172,7 +176,8 @@ TEST_F(Saving, NoFailingFileOperationLosesAPage) {
         int after;
         Save kind;
     };
-    const Change changes[] = {{400, 1001, Save::Timed}, {999, 1501, Save::Timed}, {1501, 600, Save::Hard}, {1001, 400, Save::Hard}};
+    const Change changes[] = {
+        {400, 1001, Save::Timed}, {999, 1501, Save::Timed}, {1501, 600, Save::Hard}, {1001, 400, Save::Hard}};
     for (const auto& [before, after, kind] : changes) {
         for (const bool crash : {false, true}) {
             for (int failing = 1, operations = 1; failing <= operations; ++failing) {

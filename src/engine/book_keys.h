@@ -62,8 +62,12 @@ inline std::string translation(const std::string& storyName, std::string_view la
 
 /// Keys that say which book was open last, and how.
 namespace last {
+/// "1" when the page that a reader saw last had a script among its answers.
+inline constexpr std::string_view RFLC = "RFLC";
 inline constexpr std::string_view storyName = "storyName";
 inline constexpr std::string_view bookIsFromVault = "bookIsFromVault";
+/// "yes" while the author's own books are open; any other text means reading.
+inline constexpr std::string_view canEdit = "canEdit";
 /// "1" once a page has been shown.
 inline constexpr std::string_view lastLaunch = "lastLaunch";
 }  // namespace last

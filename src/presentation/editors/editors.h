@@ -7,6 +7,7 @@
 
 namespace moon {
 
+struct AnswerButton;
 struct Main;
 
 /// Editing in place: the page text, an answer, a review.
@@ -16,6 +17,11 @@ public:
 
     /// Draws the pencil and the save icon of the page text, and sets `PageView::editIcon`.
     void drawPageTextEditor(const std::shared_ptr<PageView>& view);
+
+    /// For every drawn entry but the author's back, add-answer and add-image entries, once its edit and
+    /// reply icons are there. Gives the entry's `editListener`, which the button calls on a tap on those
+    /// icons or on a review, book picture or image link entry, and a second after an input is drawn.
+    Callback attachAnswerEditor(const std::shared_ptr<AnswerButton>& button);
 
     void openLetterEditor(const std::string& text, std::function<void(const std::string&)> onSave,
                           Callback onCancel);

@@ -1,7 +1,5 @@
 #include "shell/menus/right_menu.h"
 
-#include <unordered_set>
-
 #include "core/main.h"
 #include "core/ui/paint_values.h"
 #include "engine/answer_target.h"
@@ -9,57 +7,30 @@
 #include "engine/operators.h"
 #include "engine/pipeline.h"
 #include "engine/variables.h"
+#include "presentation/answers/button/button_look.h"
+#include "presentation/answers/list/answer_walk.h"
 
 namespace moon {
 namespace {
 
-constexpr std::size_t kMaxEntries = 10'000;
-
-/// Collects the answers that a page offers now, with those of the pages that it pulls in by `run`.
-class OfferedAnswers {
-public:
-    explicit OfferedAnswers(Main& m) : m(m) {}
-
-    std::vector<Answer> of(const Value& pageId) && {
-        include(pageId);
-        return std::move(offered_);
-    }
-
-private:
-    void include(const Value& pageId) {
-        const PageId page = pageId.asInt().value_or(0);
-        if (entries_ == kMaxEntries || !chain_.insert(page).second) return;
-        std::vector<Answer> copies = m.book.pages().copyAnswers(pageId);
-        copies.resize(std::min(copies.size(), kMaxEntries - entries_));
-        entries_ += copies.size();
-        for (const Answer& answer : copies) consider(answer);
-        chain_.erase(page);
-    }
-
-    void consider(const Answer& answer) {
-        if (!m.conditions.checkAllConditions(answer)) return;
-        if (answer.has(field::run) && !m.book.canEdit) {
-            include(m.variables.operand(answer.first(field::run)));
-        } else if (!answer.isCalculation()) {
-            offered_.push_back(answer);
+/// The answers that a page offers now, with those of the pages that it pulls in by `run`.
+std::vector<Answer> offeredAnswers(Main& m, const Value& pageId) {
+    std::vector<Answer> offered;
+    AnswerWalk walk(m.book.pages());
+    walk.add(pageId);
+    while (const auto answer = walk.next()) {
+        if (!m.conditions.checkAllConditions(*answer)) continue;
+        if (answer->has(field::run) && !m.book.canEdit) {
+            walk.include(m.variables.operand(answer->first(field::run)));
+        } else if (!answer->isCalculation()) {
+            offered.push_back(*answer);
         }
     }
-
-    Main& m;
-    std::vector<Answer> offered_;
-    std::unordered_set<PageId> chain_;
-    std::size_t entries_ = 0;
-};
+    return offered;
+}
 
 std::string linkIn(const Answer& answer, Field field) {
     return answer.first(field).asText().value_or("");
-}
-
-std::optional<Color> backgroundColor(const Answer& answer) {
-    const Table list = answer.list(field::bg_color);
-    if (!list) return std::nullopt;
-    const auto component = [&](int position) { return list[position].toNumber().value_or(0); };
-    return Color{component(1), component(2), component(3)};
 }
 
 }  // namespace
@@ -69,7 +40,7 @@ void RightMenu::drawRightSideMenu(const Value& pageId) {
     if (!m.book.page(pageId.asInt().value_or(0)).hasAnswers()) return reset();
 
     MenuRows rows;
-    for (const Answer& answer : OfferedAnswers(m).of(pageId)) rows.push_back(rowOf(answer));
+    for (const Answer& answer : offeredAnswers(m, pageId)) rows.push_back(rowOf(answer));
     empty_ = false;
     setRows(std::move(rows));
 }
@@ -85,7 +56,7 @@ MenuRow RightMenu::rowOf(const Answer& answer) const {
                 .listener = [this, answer] { take(answer); },
                 .img = linkIn(answer, field::answerImage),
                 .bg_img = linkIn(answer, field::bgAnswerImage),
-                .bg_color = backgroundColor(answer),
+                .bg_color = answerColor(answer.get(field::bg_color)),
                 .inactive = answer.has(field::comment)};
     row.text_color = toColor(answer.get(field::text_color)).value_or(row.text_color);
     return row;

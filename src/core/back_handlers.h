@@ -38,7 +38,7 @@ private:
     std::shared_ptr<Function> action_;
 };
 
-/// The slots of the back key. A screen assigns `backButtonFunction`; an overlay that only has to
+/// The slots of the back key. A screen calls `install`; an overlay that only has to
 /// silence the key calls `block` and `unblock`.
 class BackHandlers {
 public:
@@ -59,6 +59,12 @@ public:
     void unblock() {
         if (blocked()) backButtonFunction = backButtonFunctionReserve;
     }
+
+    /// Gives the key to a screen. Under an overlay that has blocked it, the key stays blocked.
+    void install(BackHandler handler) { (blocked() ? backButtonFunctionReserve : backButtonFunction) = std::move(handler); }
+
+    /// The handler of the screen itself, also while an overlay has blocked the key.
+    BackHandler screenHandler() const { return blocked() ? backButtonFunctionReserve : backButtonFunction; }
 
 private:
     bool blocked() const { return backButtonFunction == blocker_; }

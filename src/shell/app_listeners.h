@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/app_events.h"
+#include "platform/timers.h"
 
 namespace moon {
 
@@ -21,6 +22,7 @@ private:
 
     Main& m;
     bool cntrlPressed_ = false;
+    Timer redraw_;
     Lifetime lifetime_;
 };
 

@@ -48,6 +48,13 @@ Group InterfaceKit::newGroupOnLayer(int number, const GroupOptions& options) con
     return Group::create(layer(number), options);
 }
 
+Group InterfaceKit::newGroupAboveLayers(const GroupOptions& options) const {
+    const Group root = platform_.scene.root();
+    const Group group = Group::create(root, options);
+    root.insert(layers_.size(), group);
+    return group;
+}
+
 void InterfaceKit::clearLayer(int number) {
     removeLayer(layer(number));
     layers_[indexOfLayer(number)] = newLayer();

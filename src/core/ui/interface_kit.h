@@ -41,6 +41,8 @@ public:
     /// A layer ignores `remove`: a screen makes a group on it and removes that.
     Group layer(int number) const;
     Group newGroupOnLayer(int number, const GroupOptions& options = {}) const;
+    /// A group that covers every layer, dialogs included, and lies behind the earlier groups of its kind.
+    Group newGroupAboveLayers(const GroupOptions& options = {}) const;
 
     /// Layer 0, unless a screen has selected another for the length of its drawing.
     Group workLayer() const { return layer(workLayer_); }

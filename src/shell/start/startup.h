@@ -49,8 +49,11 @@ private:
     void prepareFirstLaunch();
     void restoreOpenBook();
     void drawVersionLabel();
+    void drawLoadCaption();
+    void createLoadScreen();
+    void resetLoadScreen();
+    void awaitHandOver();
     void handOver();
-    void copyShippedContent();
     void countTimeInApp();
 
     void routeFirstScreen();
@@ -67,9 +70,6 @@ private:
     Text versionText_;
     Text logText_;
     Group loadScreen_;
-    /// The keychain answers later than the other stores, and no route is taken before it has.
-    bool passwordKnown_ = false;
-    bool handOverDue_ = false;
 };
 
 }  // namespace moon

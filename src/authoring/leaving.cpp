@@ -1,0 +1,120 @@
+#include "authoring/leaving.h"
+
+#include "core/core.h"
+#include "core/ls.h"
+#include "core/main.h"
+#include "engine/engine.h"
+#include "online/catalogue/catalogue.h"
+#include "presentation/answers/answers.h"
+#include "presentation/editors/editors.h"
+#include "shell/busy_lock.h"
+#include "shell/menus/left_menu.h"
+#include "shell/menus/right_menu.h"
+
+namespace moon {
+namespace {
+
+enum class Via { BackKey, Home };
+
+void stopBookWork(Main& m) {
+    m.sounds.disposeAllMusic();
+    m.downloads.queueImageLoader.reset();
+    m.right_side_menu.reset();
+    m.answers.cancelUpdateTimers();
+    m.editors.cancelFixEditGroupTimers();
+    m.visits.cancelGlobalTimer();
+}
+
+void markAsLeft(Main& m) {
+    m.variables.setGlobal(sysvar::userInQuest, 0);
+    m.side_menu.canSwipeLeftMenu = true;
+}
+
+void revealKeptCatalogue(Main& m) {
+    if (m.book.isDemoPage) m.stories.dontLoadNextBook = true;
+    m.back.install([&m] { m.catalogue.show_books_back_func(); });
+    m.side_menu.applyLayout(m.profile.currentGenre() ? MenuLayout::ShowMoreBooks : MenuLayout::ShowBestBooks);
+    m.pipeline.goAway(Leaving::Close);
+}
+
+/// The screen that follows releases the busy lock.
+void leaveForCatalogue(Main& m, Via via) {
+    if (m.catalogue.lastAllBooksCommand == ListCommand::MyBooks) {
+        m.catalogue.showMyBooks();
+    } else if (m.catalogue.booksGroup) {
+        return revealKeptCatalogue(m);
+    } else if (via == Via::Home && m.profile.currentGenre()) {
+        m.catalogue.showGenreBooks();
+    } else {
+        m.catalogue.showAllBooks();
+    }
+    m.pipeline.goAway();
+}
+
+void uploadAndLeave(Main& m) {
+    markAsLeft(m);
+    if (!m.busy.isntLocked()) return;
+    m.pipeline.goAway();
+    m.stories.saveStoryToServer([&m](UploadResult result) {
+        if (result == UploadResult::GaveUp) return m.pipeline.showPage(kFirstPage);
+        m.catalogue.showMyBooks();
+    });
+}
+
+void leaveWithoutUpload(Main& m, Via via) {
+    markAsLeft(m);
+    if (via == Via::Home) m.stories.saveStory();
+    if (!m.busy.isntLocked()) return;
+    m.catalogue.showMyBooks();
+    m.pipeline.goAway();
+}
+
+void askAuthor(Main& m, Via via) {
+    m.alerts.showAlert(m.Rus(ls::dosave), m.Rus(ls::save_on_exit),
+                       {{m.Rus(ls::save_on_exit_yes), [&m] { uploadAndLeave(m); }},
+                        {m.Rus(ls::save_on_exit_no), [&m, via] { leaveWithoutUpload(m, via); }},
+                        {m.Rus(ls::save_on_exit_cancel)}});
+}
+
+void showPreviousPage(Main& m) {
+    const auto previous = m.history.at(m.history.size() - 1);
+    m.pipeline.showPage(previous, previous, Arrival::Instant);
+    // The visit just recorded and the page that was left.
+    m.history.pop();
+    m.history.pop();
+    m.progress.savePagesStack();
+}
+
+void showFirstPage(Main& m) {
+    m.storage.saveData(m.book.key(book_key::lastCalcSaved), 1);
+    m.pipeline.showPage(kFirstPage, kFirstPage, Arrival::Instant);
+}
+
+}  // namespace
+
+void stepBack(Main& m) {
+    if (m.pipeline.transitionInProgress) return;
+    m.stories.checkSaveTimers();
+    const bool onFirstPage = m.book.currentPage.value_or(kFirstPage) == kFirstPage;
+    if (m.book.canEdit) return onFirstPage ? askAuthor(m, Via::BackKey) : showPreviousPage(m);
+
+    m.run.FIRSTLAUNCH = false;
+    if (!onFirstPage || m.edition.SINGLE_BOOK_MODE) return showFirstPage(m);
+    if (!m.busy.isntLocked()) return;
+    markAsLeft(m);
+    stopBookWork(m);
+    leaveForCatalogue(m, Via::BackKey);
+}
+
+void goHome(Main& m) {
+    if (m.pipeline.transitionInProgress) return;
+    stopBookWork(m);
+    markAsLeft(m);
+    m.stories.checkSaveTimers();
+    if (m.book.canEdit) return askAuthor(m, Via::Home);
+
+    m.run.FIRSTLAUNCH = false;
+    if (m.busy.isntLocked()) leaveForCatalogue(m, Via::Home);
+}
+
+}  // namespace moon

@@ -1,0 +1,69 @@
+#include "shell/app_listeners.h"
+
+#include "authoring/search/search_screen.h"
+#include "core/core.h"
+#include "core/main.h"
+#include "engine/pipeline.h"
+#include "shell/background.h"
+#include "shell/busy_lock.h"
+#include "shell/main_menu.h"
+#include "shell/menus/left_menu.h"
+#include "shell/menus/right_menu.h"
+#include "shell/start/startup.h"
+
+namespace moon {
+namespace {
+
+constexpr Milliseconds kRedrawDelay = 100ms;
+
+}  // namespace
+
+AppListeners::AppListeners(Main& m) : m(m) {
+    m.platform.events.onKey(lifetime_, [this](const KeyEvent& event) { return onKeyEvent(event); });
+    m.scene.onOrientation(lifetime_, [this](Orientation orientation) {
+        if (orientation == Orientation::Portrait || !this->m.core.staysInPortrait()) onTurn();
+    });
+}
+
+bool AppListeners::onKeyEvent(const KeyEvent& event) {
+    if (event.key == Key::LeftControl) {
+        cntrlPressed_ = event.phase == KeyPhase::Down;
+        return true;
+    }
+    if (event.phase != KeyPhase::Up) return false;
+    if (event.key == Key::Back || event.key == Key::Escape) return !m.back.backButtonFunction();
+    if (event.key == Key::Tab) m.side_menu.show();
+    return event.key == Key::Tab;
+}
+
+void AppListeners::onTurn() {
+    m.startup.placeVersionLabel();
+    m.side_menu.redraw();
+    m.right_side_menu.redraw();
+    m.search.relayout();
+    // Dragging a window's corner can turn it to and fro; only the last turn is drawn.
+    redraw_.cancel();
+    redraw_ = m.timers.after(kRedrawDelay, lifetime_, [this] {
+        // Before the page, so that a book's own background is not replaced.
+        m.background.setBlack();
+        redrawScreen();
+        m.busy.createWaitScreen();
+    });
+}
+
+void AppListeners::redrawScreen() {
+    if (m.pipeline.view() && m.book.currentPage) {
+        m.pipeline.goAway();
+        m.pipeline.showPageNew({.id = *m.book.currentPage,
+                                .zr_transition = Arrival::Appear,
+                                .noCalc = true,
+                                .isNewDemoPage = m.book.isDemoPage});
+    } else if (m.back.screenHandler() != m.back.memoryBackButtonFunction) {
+        m.back.screenHandler()();
+    } else if (m.mainMenu.menuGroup) {
+        m.mainMenu.menuGroup.remove();
+        m.mainMenu.showMainMenu();
+    }
+}
+
+}  // namespace moon

@@ -1,0 +1,118 @@
+#include "core/core.h"
+#include "core/main.h"
+#include "engine/stories.h"
+#include "online/catalogue/catalogue.h"
+#include "online/server/server_client.h"
+#include "shell/background.h"
+#include "shell/main_menu.h"
+#include "shell/start/start_screens.h"
+#include "shell/start/startup.h"
+#include "shell/start/tutorials.h"
+
+// The half of `Startup` that decides which screen a run begins with.
+namespace moon {
+namespace {
+
+/// Lets the background and the caption be drawn before the work of the first screen begins.
+constexpr Milliseconds kScreenDelay = 100ms;
+constexpr Milliseconds kTutorialDelay = 2000ms;
+constexpr Milliseconds kSundayNoticeDelay = 2000ms;
+constexpr Milliseconds kBookmarkBonusDelay = 2500ms;
+
+}  // namespace
+
+void Startup::routeFirstScreen() {
+    m.background.setBlack();
+    showLoadCaption(RouteMark::Started);
+    chooseRoute();
+    m.timers.after(kSundayNoticeDelay, [this] { m.startScreens.createSundaySpoilerDialog(); });
+    m.timers.after(kBookmarkBonusDelay, [this] { m.catalogue.updateBookmarkTimer(); });
+}
+
+void Startup::chooseRoute() {
+    const auto loadShipped = [this] { m.stories.loadStoryFromVault(); };
+    const auto lastLaunch = m.storage.loadData(book_key::last::lastLaunch);
+
+    if (const auto book = m.edition.SINGLE_BOOK_NUMBER) {
+        openForReading(*book);
+        startSoon(RouteMark::SingleBook, loadShipped);
+    } else if (notificationBookId_) {
+        m.stories.openBook(*notificationBookId_);
+        startSoon(RouteMark::NotifiedBook, loadShipped);
+    } else if (m.book.isOpen() && m.book.bookIsFromVault && !m.profile.liteVersion()) {
+        m.startScreens.continueQuest(BookOrigin::Vault);
+    } else if (m.book.isOpen() && lastLaunch == "1") {
+        m.startScreens.continueQuest(BookOrigin::Device);
+    } else if (m.run.FIRSTLAUNCH) {
+        routeFirstLaunch();
+    } else {
+        // The last run ended before it showed a page, and an absurd text size may be why.
+        if (lastLaunch == "0") {
+            m.screen.fontSize = m.screen.defaultSmallFontSize;
+            m.storage.saveData("fontSize", m.screen.fontSize);
+        }
+        startSoon(RouteMark::MainMenu, [this] { m.mainMenu.showMainMenu(); });
+    }
+}
+
+void Startup::routeFirstLaunch() {
+    if (m.edition.WINDOWS_BUILD) {
+        startSoon(RouteMark::DesktopMainMenu, [this] { m.mainMenu.showMainMenu(); });
+    } else if (m.profile.liteVersion()) {
+        m.mainMenu.readOnlineBooksFunc();
+        clearLoadCaption();
+    } else if (!m.run.DEFAULT_BOOK_FOR_QUESTS) {
+        m.mainMenu.readBestBooksFunc();
+        clearLoadCaption();
+        markShippedShelf();
+    } else if (m.startScreens.defaultBookChosen) {
+        openDefaultBook();
+    } else {
+        m.server.getDefaultBook([this] { openDefaultBook(); });
+    }
+}
+
+void Startup::startSoon(RouteMark mark, Callback screen) {
+    showLoadCaption(mark);
+    m.timers.after(kScreenDelay, [this, screen = std::move(screen)] {
+        screen();
+        clearLoadCaption();
+    });
+}
+
+void Startup::openForReading(BookId book) {
+    m.stories.openBook(book);
+    m.book.name = m.storage.loadDataFromVault(m.book.key(book_key::name)).value_or("");
+    m.book.canEdit = false;
+    m.storage.saveData(book_key::last::canEdit, "1");
+}
+
+void Startup::openDefaultBook() {
+    // What the annotation shows until the catalogue has given the book's real figures.
+    constexpr int kLikes = 568;
+    constexpr int kLength = 123'000;
+
+    const BookId book = m.run.DEFAULT_BOOK_FOR_QUESTS.value_or(m.settings.defaultBook);
+    m.profile.paidedBooks().set(std::to_string(book), true);
+    openForReading(book);
+    m.book.state = BookState::Published;
+    m.storage.saveData(m.book.key(book_key::likes), kLikes);
+    m.storage.saveData(m.book.key(book_key::len), kLength);
+    markShippedShelf();
+
+    startSoon(RouteMark::DefaultBook, [this] {
+        m.stories.loadStoryFromVault();
+        m.timers.after(kTutorialDelay, [this] {
+            if (m.run.FIRSTLAUNCH) startTutorials(m);
+        });
+    });
+}
+
+void Startup::markShippedShelf() {
+    m.catalogue.lastAllBooksCommand = ListCommand::BestOnly;
+    m.catalogue.bestBooksVaultMode = true;
+    m.book.bookIsFromVault = true;
+    m.storage.saveData(book_key::last::bookIsFromVault, "1");
+}
+
+}  // namespace moon

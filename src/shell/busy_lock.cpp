@@ -9,7 +9,6 @@
 #include "core/ui/interface_kit.h"
 #include "engine/pipeline.h"
 #include "online/catalogue/catalogue.h"
-#include "online/server/server_client.h"
 #include "platform/scene/text.h"
 #include "platform/scene/transitions.h"
 #include "shell/main_menu.h"
@@ -117,7 +116,6 @@ void BusyLock::hideWaysOut() {
 }
 
 void BusyLock::cancel() {
-    m.server.resetConnectPul();
     lockOut();
     m.back.backButtonFunction();
 }
@@ -126,7 +124,6 @@ void BusyLock::returnToMainMenu() {
     lockOut();
     m.mainMenu.menuGroup.remove();
     m.catalogue.refreshBooksGroup();
-    m.server.resetConnectPul();
     m.pipeline.goAway();
     m.mainMenu.showMainMenu();
     lockOut();

@@ -167,7 +167,7 @@ void ListRequests::beginReadersList() {
 
 void ListRequests::setAuthorMode(bool on) {
     m.book.canEdit = on;
-    m.storage.saveData("canEdit", on ? "yes" : "no");
+    m.storage.saveData(book_key::last::canEdit, on ? "yes" : "no");
 }
 
 ListRequests::Cache& ListRequests::cacheOf(const std::optional<std::string>& genre) {

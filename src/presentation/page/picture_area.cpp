@@ -73,7 +73,7 @@ private:
         const Image image = Image::create(view_->containerShift, file);
         if (!image) return false;
         image.setVisible(false);
-        view_->images.set(picture.text, m.sandbox.wrap(image, {{"url", picture.url}}));
+        view_->images.set(picture.text, m.sandbox.wrap(image));
         placeInTurn(image, PictureOptions::parse(picture.text), turn, source);
         return true;
     }

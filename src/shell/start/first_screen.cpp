@@ -68,7 +68,7 @@ void Startup::routeFirstLaunch() {
     } else if (m.startScreens.defaultBookChosen) {
         openDefaultBook();
     } else {
-        m.server.getDefaultBook([this] { openDefaultBook(); });
+        m.server.books.getDefaultBook([this] { openDefaultBook(); });
     }
 }
 

@@ -116,7 +116,7 @@ void Startup::awaitHandOver() {
     m.timers.after(kHandOverDelay, [this] {
         // The keychain may be slow or ask the user, so it is left alone when there is no account.
         if (!m.account.email) return handOver();
-        m.platform.secrets->read(std::string(Account::kPasswordSecret), {}, [this](std::optional<std::string> password) {
+        m.platform.secrets->read(Account::kSecretName, {}, [this](std::optional<std::string> password) {
             m.account.pass = std::move(password);
             handOver();
         });

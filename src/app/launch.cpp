@@ -30,7 +30,9 @@ fs::path defaultBundle() {
     const fs::path home = QCoreApplication::applicationDirPath().toStdString();
     const fs::path installed = home.parent_path() / "share/moon-scrolls/bundle";
     std::error_code ignored;
-    return fs::is_directory(installed, ignored) && !fs::is_directory(home / "bundle", ignored) ? installed : home / "bundle";
+    return fs::is_directory(installed, ignored) && !fs::is_directory(home / "bundle", ignored)
+               ? installed
+               : home / "bundle";
 }
 
 DirectoryPaths chooseDirectories(const Product& product, const LaunchOptions& options) {
@@ -45,7 +47,8 @@ DirectoryPaths chooseDirectories(const Product& product, const LaunchOptions& op
 
 std::optional<std::string> whyUnusable(const DirectoryPaths& directories) {
     std::error_code error;
-    if (!fs::is_directory(directories.bundle, error)) return "There is no bundle at " + directories.bundle.string() + ".";
+    if (!fs::is_directory(directories.bundle, error))
+        return "There is no bundle at " + directories.bundle.string() + ".";
     for (const fs::path& directory : {directories.documents, directories.temporary}) {
         fs::create_directories(directory, error);
         if (error) return "Cannot make " + directory.string() + ": " + error.message() + ".";
@@ -67,7 +70,8 @@ std::variant<Plan, EarlyExit> makePlan(const Product& product, int argc, char** 
 
     if (!plan.options.settingsFile.empty()) {
         auto loaded = loadSettings(plan.options.settingsFile);
-        if (const auto* error = std::get_if<SettingsError>(&loaded)) return EarlyExit::refusal(error->message);
+        if (const auto* error = std::get_if<SettingsError>(&loaded))
+            return EarlyExit::refusal(error->message);
         plan.settings = std::get<Settings>(std::move(loaded));
     }
     plan.directories = chooseDirectories(product, plan.options);

@@ -58,7 +58,8 @@ std::variant<LaunchOptions, EarlyExit> parseLaunchOptions(const std::vector<std:
     if (parser.isSet("size") && !readSize(parser.value("size"), options)) {
         return EarlyExit::refusal("--size takes a width and a height, such as 540x960.");
     }
-    if (parser.isSet("open-book") && !options.openBook) return EarlyExit::refusal("--open-book takes a book's number.");
+    if (parser.isSet("open-book") && !options.openBook)
+        return EarlyExit::refusal("--open-book takes a book's number.");
     return options;
 }
 

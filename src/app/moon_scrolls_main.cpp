@@ -2,5 +2,6 @@
 
 int main(int argc, char** argv) {
     using namespace moon;
-    return launch({.name = "moon-scrolls", .title = "Лунные свитки", .edition = Edition::multiBook()}, argc, argv);
+    return launch({.name = "moon-scrolls", .title = "Лунные свитки", .edition = Edition::multiBook()}, argc,
+                  argv);
 }

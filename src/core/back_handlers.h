@@ -61,7 +61,9 @@ public:
     }
 
     /// Gives the key to a screen. Under an overlay that has blocked it, the key stays blocked.
-    void install(BackHandler handler) { (blocked() ? backButtonFunctionReserve : backButtonFunction) = std::move(handler); }
+    void install(BackHandler handler) {
+        (blocked() ? backButtonFunctionReserve : backButtonFunction) = std::move(handler);
+    }
 
     /// The handler of the screen itself, also while an overlay has blocked the key.
     BackHandler screenHandler() const { return blocked() ? backButtonFunctionReserve : backButtonFunction; }

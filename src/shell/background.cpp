@@ -1,10 +1,10 @@
 #include "shell/background.h"
 
+#include "core/best_list.h"
 #include "core/edition.h"
 #include "core/main.h"
 #include "core/profile.h"
 #include "core/screen_metrics.h"
-#include "core/best_list.h"
 #include "core/ui/interface_kit.h"
 #include "engine/downloads.h"
 #include "engine/sandbox/sandbox.h"
@@ -55,18 +55,25 @@ void Background::replace(const Node& background) {
 
 void Background::addCover(const Group& group) const {
     const ScreenMetrics& screen = m.screen;
-    Rect::create(group, {.x = screen.centerX, .y = screen.centerY, .width = screen.sw, .height = screen.sh, .fill = kBlack});
+    Rect::create(
+        group,
+        {.x = screen.centerX, .y = screen.centerY, .width = screen.sw, .height = screen.sh, .fill = kBlack});
     const bool shipped = m.bestList.isBookFromBest(m.edition.SINGLE_BOOK_NUMBER);
-    const auto cover = m.downloads.fileOf(m.profile.cover().value_or(""), shipped ? Directory::documents : Directory::temporary);
-    if (cover) Image::create(group, *cover, {.x = screen.centerX, .y = screen.centerY, .width = screen.sw / 3});
+    const auto cover = m.downloads.fileOf(m.profile.cover().value_or(""),
+                                          shipped ? Directory::documents : Directory::temporary);
+    if (cover)
+        Image::create(group, *cover, {.x = screen.centerX, .y = screen.centerY, .width = screen.sw / 3});
 }
 
 void Background::addImageStrip(const Group& group, std::string_view image, double alpha) const {
     const ScreenMetrics& screen = m.screen;
     for (int i = 0; i < kScreensOfImage; ++i) {
-        const Image copy = m.zr_interface.newImage(
-            group, image,
-            {.x = screen.centerX, .y = (i + 0.5) * screen.sh, .width = screen.real_sw, .height = screen.sh, .alpha = alpha});
+        const Image copy = m.zr_interface.newImage(group, image,
+                                                   {.x = screen.centerX,
+                                                    .y = (i + 0.5) * screen.sh,
+                                                    .width = screen.real_sw,
+                                                    .height = screen.sh,
+                                                    .alpha = alpha});
         // Mirrored in turn, so that no seam shows.
         if (i % 2 == 1) copy.setYScale(-1);
     }

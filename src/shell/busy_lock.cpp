@@ -54,7 +54,8 @@ void BusyLock::lockOut() {
         m.transitions.to(node, {.time = kQuickFade, .alpha = 0});
     }
     // The spinner turns for as long as it can be seen, and no longer.
-    m.transitions.to(spinner_, {.time = kQuickFade, .alpha = 0, .onComplete = [this] { m.transitions.cancel(spinner_); }});
+    m.transitions.to(
+        spinner_, {.time = kQuickFade, .alpha = 0, .onComplete = [this] { m.transitions.cancel(spinner_); }});
 }
 
 void BusyLock::createWaitScreen() {
@@ -65,13 +66,15 @@ void BusyLock::createWaitScreen() {
 
     backdrop_ = m.zr_interface.newBackdrop(screen_, kBlack);
     spinner_ = m.zr_interface.newImage(
-        screen_, "wait.png", {.x = x, .y = screen.sh / 2, .width = 15 * screen.swx, .height = 15 * screen.swx});
+        screen_, "wait.png",
+        {.x = x, .y = screen.sh / 2, .width = 15 * screen.swx, .height = 15 * screen.swx});
     cancel_ = drawWayOut(m.Rus("Отмена"), 0.75 * screen.sh, [this] { cancel(); });
     reset_ = drawWayOut(m.Rus("В главное меню"), 0.85 * screen.sh, [this] { returnToMainMenu(); });
     notice_ = Text::create(
-        screen_, {.text = m.Rus("Сервер молчит дольше обычного. Если у вас медленный Интернет, то есть смысл подождать "
-                                "немного. Если с Интернетом всё в порядке, то попробуйте позже, на сервере технические "
-                                "работы. Приносим извинения за доставленные неудобства."),
+        screen_, {.text = m.Rus(
+                      "Сервер молчит дольше обычного. Если у вас медленный Интернет, то есть смысл подождать "
+                      "немного. Если с Интернетом всё в порядке, то попробуйте позже, на сервере технические "
+                      "работы. Приносим извинения за доставленные неудобства."),
                   .x = x,
                   .width = 0.8 * screen.sw,
                   .fontSize = 0.8 * screen.defaultFontSize});
@@ -84,8 +87,12 @@ void BusyLock::createWaitScreen() {
 BusyLock::WayOut BusyLock::drawWayOut(std::string label, double y, Callback action) {
     const ScreenMetrics& screen = m.screen;
     const double x = screen.real_sw / 2;
-    const Rect button = Rect::create(
-        screen_, {.x = x, .y = y, .width = 0.6 * screen.sw, .height = 0.1 * screen.sw, .fill = kBlack, .stroke = {.width = 1}});
+    const Rect button = Rect::create(screen_, {.x = x,
+                                               .y = y,
+                                               .width = 0.6 * screen.sw,
+                                               .height = 0.1 * screen.sw,
+                                               .fill = kBlack,
+                                               .stroke = {.width = 1}});
     button.onTap([this, button, action = std::move(action)] {
         button.setScale(0.9, 0.95);
         m.timers.after(kQuickFade, button, [button] { button.setScale(1); });

@@ -7,8 +7,8 @@ namespace {
 
 TEST(LaunchOptions, ReadsEveryOption) {
     const auto options = std::get<LaunchOptions>(
-        parseLaunchOptions({"app", "--data-dir", "data", "--bundle-dir=art", "--settings", "s.json", "--size", "960x540",
-                            "--simulator", "--open-book", "1002"}));
+        parseLaunchOptions({"app", "--data-dir", "data", "--bundle-dir=art", "--settings", "s.json", "--size",
+                            "960x540", "--simulator", "--open-book", "1002"}));
     EXPECT_EQ(options.dataDir, "data");
     EXPECT_EQ(options.bundleDir, "art");
     EXPECT_EQ(options.settingsFile, "s.json");
@@ -19,13 +19,18 @@ TEST(LaunchOptions, ReadsEveryOption) {
 
 TEST(LaunchOptions, RefusesABadOneInOneLineThatNamesIt) {
     const std::pair<std::string, std::string> cases[] = {
-        {"--sise=1x1", "sise"},        {"--size=big", "--size"},          {"--size=0x900", "--size"},
-        {"--data-dir", "--data-dir"}, {"--open-book=../1", "--open-book"}, {"stray", "stray"},
+        {"--sise=1x1", "sise"},
+        {"--size=big", "--size"},
+        {"--size=0x900", "--size"},
+        {"--data-dir", "--data-dir"},
+        {"--open-book=../1", "--open-book"},
+        {"stray", "stray"},
     };
     for (const auto& [argument, named] : cases) {
         const auto exit = std::get<EarlyExit>(parseLaunchOptions({"app", argument}));
         EXPECT_NE(exit.status, 0) << argument;
-        EXPECT_THAT(exit.text, testing::AllOf(testing::HasSubstr(named), testing::Not(testing::HasSubstr("\n"))));
+        EXPECT_THAT(exit.text,
+                    testing::AllOf(testing::HasSubstr(named), testing::Not(testing::HasSubstr("\n"))));
     }
 }
 

@@ -17,7 +17,8 @@ const std::map<std::string, int> kLevels = {
 };
 
 bool mayInclude(const std::string& folder, const std::string& header) {
-    if (header.starts_with("<Q") || header.starts_with("<SDL")) return folder == "platform" || folder == "app";
+    if (header.starts_with("<Q") || header.starts_with("<SDL"))
+        return folder == "platform" || folder == "app";
     if (header.starts_with("<lua") || header.starts_with("<lauxlib")) return folder == "script";
     if (header.starts_with('<')) return true;
     const std::string other = header.substr(1, header.find('/') - 1);

@@ -23,7 +23,8 @@ TEST(PictureOptions, ReadsTheWordsOfACaption) {
         {"movie back flipx", {.flipX = true, .pan = PictureOptions::Pan::MovieBack}},
         {"top bottom", {.edge = PictureOptions::Edge::Bottom}},
     };
-    for (const auto& [caption, expected] : cases) EXPECT_TRUE(PictureOptions::parse(caption) == expected) << caption;
+    for (const auto& [caption, expected] : cases)
+        EXPECT_TRUE(PictureOptions::parse(caption) == expected) << caption;
 }
 
 }  // namespace

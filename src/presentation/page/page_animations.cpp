@@ -81,12 +81,14 @@ constexpr Veil kFlash{kWhite, 300ms, Easing::InOutQuad, 100ms, 200ms};
 
 void drawVeil(Main& m, const Veil& veil) {
     const Group group = m.zr_interface.newGroupAboveLayers({.alpha = 0});
-    Rect::create(group, {.width = m.screen.real_sw, .height = m.screen.sh, .anchor = anchor::kTopLeft, .fill = veil.color});
+    Rect::create(
+        group,
+        {.width = m.screen.real_sw, .height = m.screen.sh, .anchor = anchor::kTopLeft, .fill = veil.color});
     m.transitions.to(group, {.time = veil.fadeIn, .alpha = 1, .easing = veil.easing});
-    m.transitions.to(group, {.time = veil.fadeOut,
-                             .delay = veil.fadeIn + veil.stay,
-                             .alpha = 0,
-                             .onComplete = [group] { group.remove(); }});
+    m.transitions.to(
+        group, {.time = veil.fadeOut, .delay = veil.fadeIn + veil.stay, .alpha = 0, .onComplete = [group] {
+                    group.remove();
+                }});
 }
 
 void flyOff(Main& m, const Group& page, TransitionOptions flight) {
@@ -120,7 +122,8 @@ void PageAnimations::newGoAway(Leaving kind, const Group& page) {
         case Leaving::Flash: return drawVeil(m, kFlash);
         case Leaving::Left: return flySideways(m, page, -m.screen.sw, 10);
         case Leaving::Right: return flySideways(m, page, m.screen.real_sw, -10);
-        case Leaving::Down: return flyOff(m, page, {.time = 650ms, .y = m.screen.sh, .rotation = 0, .alpha = 0});
+        case Leaving::Down:
+            return flyOff(m, page, {.time = 650ms, .y = m.screen.sh, .rotation = 0, .alpha = 0});
         case Leaving::None: return page.remove();
     }
 }
@@ -137,20 +140,31 @@ void PageAnimations::transition(Arrival kind, const Group& page) {
     switch (kind) {
         case Arrival::Standard:
             startFrom(page, {column + screen.sw, 0}, 0.9);
-            m.transitions.to(page, {.time = 700ms, .delay = 100ms, .x = column, .scale = 1, .alpha = 1,
-                                    .easing = Easing::InOutQuad, .onComplete = endChange});
+            m.transitions.to(page, {.time = 700ms,
+                                    .delay = 100ms,
+                                    .x = column,
+                                    .scale = 1,
+                                    .alpha = 1,
+                                    .easing = Easing::InOutQuad,
+                                    .onComplete = endChange});
             break;
         case Arrival::Instant: m.timers.after(300ms, endChange); break;
         case Arrival::Appear:
             startFrom(page, middle(screen), 0.5);
-            m.transitions.to(page, {.time = 275ms, .x = column, .y = 0, .scale = 1, .alpha = 1,
-                                    .easing = Easing::OutQuad, .onComplete = endChange});
+            m.transitions.to(page, {.time = 275ms,
+                                    .x = column,
+                                    .y = 0,
+                                    .scale = 1,
+                                    .alpha = 1,
+                                    .easing = Easing::OutQuad,
+                                    .onComplete = endChange});
             break;
         case Arrival::Rect:
             startFrom(page, {column + 0.1 * screen.real_sw, -0.015 * screen.sh}, 1.05);
             m.transitions.to(page, {.time = 300ms, .x = column, .alpha = 1, .easing = Easing::OutQuad});
             m.transitions.to(page, {.time = 500ms, .y = 0});
-            m.transitions.to(page, {.time = 500ms, .scale = 1, .easing = Easing::InQuad, .onComplete = endChange});
+            m.transitions.to(page,
+                             {.time = 500ms, .scale = 1, .easing = Easing::InQuad, .onComplete = endChange});
             break;
         // It waits under the page that is flying off.
         case Arrival::Card: page.toBack(); break;

@@ -57,7 +57,8 @@ std::string titleOf(const Main& m, const PageView& view) {
     if (view.fullscreen) return {};
     if (m.book.canEdit && view.id != kFirstPage) return std::to_string(view.id);
     std::string name = m.book.name.empty() ? m.Rus("Без названия") : m.book.name;
-    std::ranges::replace_if(name, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    std::ranges::replace_if(
+        name, [](char c) { return c == '\n' || c == '\r'; }, ' ');
     return name;
 }
 
@@ -81,7 +82,8 @@ void drawTitle(Main& m, PageView& view) {
 }
 
 void refuseLandscape(const ScreenMetrics& screen, const PageView& view) {
-    view.title.setText("Извините, данный квест не поддерживает ландшафтный режим. Пожалуйста, поверните устройство.");
+    view.title.setText(
+        "Извините, данный квест не поддерживает ландшафтный режим. Пожалуйста, поверните устройство.");
     view.title.setAnchor(anchor::kCenter);
     view.title.setY(screen.sh / 2);
 }
@@ -99,7 +101,8 @@ void drawText(Main& m, PageView& view) {
                                                  .font = view.font,
                                                  .fontSize = m.screen.fontSize})};
     view.layOutPieces(m.screen);
-    if (!view.fullscreen && (view.args.options.isDemoPage || view.id != kFirstPage)) fadeIn(m, view.textBlock);
+    if (!view.fullscreen && (view.args.options.isDemoPage || view.id != kFirstPage))
+        fadeIn(m, view.textBlock);
 }
 
 void drawCanvas(Main& m, PageView& view) {

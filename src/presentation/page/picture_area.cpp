@@ -31,10 +31,11 @@ Milliseconds slowed(Milliseconds time, const PictureOptions& options) {
 
 void swing(Transitions& transitions, const Node& image, double home, double offset, Milliseconds first,
            Milliseconds later) {
-    transitions.to(image, {.time = first,
-                           .x = home + offset,
-                           .easing = Easing::InOutQuad,
-                           .onComplete = [=, &transitions] { swing(transitions, image, home, -offset, later, later); }});
+    transitions.to(
+        image,
+        {.time = first, .x = home + offset, .easing = Easing::InOutQuad, .onComplete = [=, &transitions] {
+             swing(transitions, image, home, -offset, later, later);
+         }});
 }
 
 double areaHeight(const Main& m, const PageView& view) {
@@ -80,9 +81,10 @@ private:
 
     void placeInTurn(const Image& image, const PictureOptions& options, std::size_t turn, Source source) {
         if (turn != placed_) {
-            m.timers.after(kTurnRetry, view_->scrollView, [self = shared_from_this(), image, options, turn, source] {
-                self->placeInTurn(image, options, turn, source);
-            });
+            m.timers.after(kTurnRetry, view_->scrollView,
+                           [self = shared_from_this(), image, options, turn, source] {
+                               self->placeInTurn(image, options, turn, source);
+                           });
             return;
         }
         ++placed_;
@@ -101,7 +103,8 @@ private:
         double xScale = options.stretch ? fullWidth / image.width() : fitted;
         const double yScale = options.stretch ? height_ / image.height() : fitted;
         // Wider than the area, so that no edge shows while it pans.
-        if (options.pan == PictureOptions::Pan::MovieBack) xScale = (fullWidth + panRange(options)) / image.width();
+        if (options.pan == PictureOptions::Pan::MovieBack)
+            xScale = (fullWidth + panRange(options)) / image.width();
         image.setScale(options.flipX ? -xScale : xScale, options.flipY ? -yScale : yScale);
 
         const double middle = whole ? m.screen.real_sw / 2 : view_->width / 2 + 2;
@@ -166,7 +169,8 @@ private:
 
     double areaTop() const {
         if (hidesTitle()) return 0;
-        const double belowTitle = std::max(1.5 * view_->title.height() + 0.015 * view_->height, 0.1 * m.screen.sw);
+        const double belowTitle =
+            std::max(1.5 * view_->title.height() + 0.015 * view_->height, 0.1 * m.screen.sw);
         if (view_->id != kFirstPage) return belowTitle;
         return belowTitle + view_->annotation.height() - 0.025 * m.screen.sh;
     }

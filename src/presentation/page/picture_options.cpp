@@ -21,9 +21,9 @@ constexpr Word<double> kSizes[] = {{"very small", 0.75}, {"small", 0.875}, {"big
 // In each of the other tables the first word that is found wins.
 constexpr Word<double> kSpeeds[] = {{"very slow", 2}, {"very fast", 0.25}, {"slow", 1.5}, {"fast", 0.5}};
 constexpr Word<Color> kTints[] = {
-    {"few blue", {0.75, 0.75, 1}},  {"very blue", {0, 0, 1}},  {"blue", {0.4, 0.4, 1}},
-    {"few green", {0.75, 1, 0.75}}, {"very green", {0, 1, 0}}, {"green", {0.4, 1, 0.4}},
-    {"few red", {1, 0.75, 0.75}},   {"very red", {1, 0, 0}},   {"red", {1, 0.4, 0.4}},
+    {"few blue", {0.75, 0.75, 1}},   {"very blue", {0, 0, 1}},  {"blue", {0.4, 0.4, 1}},
+    {"few green", {0.75, 1, 0.75}},  {"very green", {0, 1, 0}}, {"green", {0.4, 1, 0.4}},
+    {"few red", {1, 0.75, 0.75}},    {"very red", {1, 0, 0}},   {"red", {1, 0.4, 0.4}},
     {"few black", Color::grey(0.5)}, {"black", kBlack},
 };
 constexpr Word<double> kPlaces[] = {{"few left", 0.35},  {"very left", 0},  {"left", 0.2},

@@ -64,13 +64,13 @@ private:
     }
 
     void drawCaption(const Group& widget, std::string text, double x) {
-        const Text caption =
-            Text::create(widget, {.text = std::move(text),
-                                  .x = x,
-                                  .font = view_.font,
-                                  .fontSize = screen_.defaultFontSize * 0.85 * (screen_.landscape() ? 1.4 : 1),
-                                  .align = Align::Center,
-                                  .color = view_.invert ? kWhite : kBlack});
+        const Text caption = Text::create(
+            widget, {.text = std::move(text),
+                     .x = x,
+                     .font = view_.font,
+                     .fontSize = screen_.defaultFontSize * 0.85 * (screen_.landscape() ? 1.4 : 1),
+                     .align = Align::Center,
+                     .color = view_.invert ? kWhite : kBlack});
         const double widest = size_ + gap_ / 4;
         if (caption.width() > widest) caption.setScale(widest / caption.width());
         caption.setY((size_ + caption.scaledHeight()) / 2);

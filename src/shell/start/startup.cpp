@@ -5,6 +5,7 @@
 #include "engine/stories.h"
 #include "online/catalogue/catalogue.h"
 #include "online/server/connectivity.h"
+#include "online/server/reader_requests.h"
 #include "shell/busy_lock.h"
 #include "shell/start/shipped_content.h"
 #include "shell/start/start_screens.h"
@@ -27,7 +28,8 @@ void Startup::onNotification(BookId book) {
 void Startup::init() {
     loadInstallSeed();
     if (m.run.FIRSTLAUNCH) prepareFirstLaunch();
-    if (const auto book = m.edition.SINGLE_BOOK_NUMBER) m.profile.paidedBooks().set(std::to_string(*book), true);
+    if (const auto book = m.edition.SINGLE_BOOK_NUMBER)
+        m.profile.paidedBooks().set(std::to_string(*book), true);
     restoreOpenBook();
     m.profile.updateProfile();
 
@@ -64,11 +66,11 @@ void Startup::restoreOpenBook() {
 
 void Startup::drawVersionLabel() {
     // In the root and made last, so it stays above every layer and the wait screen.
-    versionText_ = Text::create(
-        m.scene.root(), {.text = "v." + std::to_string(CURRENT_VERSION) + (m.edition.SINGLE_BOOK_MODE ? "s" : "t"),
-                         .anchor = anchor::kBottomRight,
-                         .fontSize = m.screen.defaultFontSize / 2,
-                         .emboss = Emboss{}});
+    versionText_ = Text::create(m.scene.root(), {.text = "v." + std::to_string(CURRENT_VERSION) +
+                                                         (m.edition.SINGLE_BOOK_MODE ? "s" : "t"),
+                                                 .anchor = anchor::kBottomRight,
+                                                 .fontSize = m.screen.defaultFontSize / 2,
+                                                 .emboss = Emboss{}});
     placeVersionLabel();
 }
 
@@ -80,9 +82,9 @@ void Startup::placeVersionLabel() const {
 }
 
 void Startup::drawLoadCaption() {
-    logText_ = Text::create(m.zr_interface.newGroupAboveLayers(), {.x = m.screen.centerX,
-                                                                   .y = 95 * m.screen.shx,
-                                                                   .fontSize = 0.75 * m.screen.defaultFontSize});
+    logText_ = Text::create(
+        m.zr_interface.newGroupAboveLayers(),
+        {.x = m.screen.centerX, .y = 95 * m.screen.shx, .fontSize = 0.75 * m.screen.defaultFontSize});
 }
 
 void Startup::showLoadCaption(RouteMark mark) {
@@ -96,7 +98,8 @@ void Startup::clearLoadCaption() {
 void Startup::createLoadScreen() {
     const ScreenMetrics& screen = m.screen;
     loadScreen_ = m.zr_interface.newGroupOnLayer(InterfaceKit::kTopLayer);
-    Rect::create(loadScreen_, {.width = screen.real_sw, .height = screen.sh, .anchor = anchor::kTopLeft, .fill = kBlack});
+    Rect::create(loadScreen_,
+                 {.width = screen.real_sw, .height = screen.sh, .anchor = anchor::kTopLeft, .fill = kBlack});
     Text::create(loadScreen_, {.text = m.Rus("Первый запуск. Пожалуйста, подождите..."),
                                .x = screen.centerX,
                                .y = screen.centerY,
@@ -106,10 +109,10 @@ void Startup::createLoadScreen() {
 }
 
 void Startup::resetLoadScreen() {
-    m.transitions.to(loadScreen_, {.time = kLoadScreenFade,
-                                   .delay = kLoadScreenStay,
-                                   .alpha = 0,
-                                   .onComplete = [this] { loadScreen_.remove(); }});
+    m.transitions.to(loadScreen_,
+                     {.time = kLoadScreenFade, .delay = kLoadScreenStay, .alpha = 0, .onComplete = [this] {
+                          loadScreen_.remove();
+                      }});
 }
 
 void Startup::awaitHandOver() {
@@ -139,7 +142,7 @@ void Startup::handOver() {
 }
 
 void Startup::countTimeInApp() {
-    constexpr std::string_view kKey = "totalTimeInApp";
+    constexpr std::string_view kKey = ReaderRequests::kTotalTimeInApp;
     m.storage.saveData(kKey, m.storage.loadNumber(kKey).value_or(0) + 1);
 }
 

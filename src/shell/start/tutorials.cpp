@@ -67,7 +67,8 @@ void exitTutorial(Main& m) {
     if (!icon) return;
     const Point door = icon.contentBounds().center();
     const Stage stage(m, 8000ms);
-    const Circle ripple = Circle::create(stage.group, {.x = door.x, .y = door.y + 15, .radius = 2, .alpha = 0});
+    const Circle ripple =
+        Circle::create(stage.group, {.x = door.x, .y = door.y + 15, .radius = 2, .alpha = 0});
     const Image hand = stage.addPicture("hand.png", 24 * m.screen.swx, {door.x + 20, door.y + 80});
 
     stage.fade({ripple, hand, stage.shade}, 1, 0ms, 700ms);

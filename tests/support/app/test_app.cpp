@@ -70,7 +70,8 @@ void TestApp::layOutBundle() const {
     }
     for (const auto& entry : fs::directory_iterator(built / "vault")) {
         const std::string name = entry.path().filename();
-        const bool replaced = setup_.vault.contains(name) || setup_.vault.contains(name.substr(0, name.find('_')));
+        const bool replaced =
+            setup_.vault.contains(name) || setup_.vault.contains(name.substr(0, name.find('_')));
         if (!replaced) fs::create_symlink(entry, bundle / "vault" / name);
     }
     for (const auto& [name, text] : setup_.vault) writeFile(bundle / "vault" / name, text);

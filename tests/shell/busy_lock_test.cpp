@@ -1,0 +1,51 @@
+#include "shell/busy_lock.h"
+
+#include <gtest/gtest.h>
+
+#include "core/back_handlers.h"
+#include "support/app/test_app.h"
+
+namespace moon::test {
+namespace {
+
+class BusyLockTest : public testing::Test {
+protected:
+    TestApp app{singleBook(R"([{"id": 1, "text": "Тихая страница.", "answers": []}])")};
+    BusyLock& busy = app.m().busy;
+};
+
+TEST_F(BusyLockTest, IsTakenOnceAndLeavesTheScreenAtRest) {
+    EXPECT_TRUE(busy.isntLocked());
+    EXPECT_FALSE(busy.isntLocked());
+    app.wait(7s);
+    EXPECT_TRUE(app.showsImage("wait.png"));
+    busy.lockOut();
+    app.wait(400ms);
+
+    const auto revision = app->scene.revision();
+    app.wait(10s);
+    EXPECT_FALSE(app.showsImage("wait.png") || app.shows("Сервер молчит"));
+    EXPECT_EQ(app->scene.revision(), revision);
+}
+
+TEST_F(BusyLockTest, OffersAWayOutEightSecondsAfterTheLatestTake) {
+    int stepsBack = 0;
+    app.m().back.install([&] { ++stepsBack; });
+    ASSERT_TRUE(busy.isntLocked());
+    app.wait(5s);
+    busy.lockOut();
+    app.wait(100ms);
+    ASSERT_TRUE(busy.isntLocked());
+    app.wait(7900ms);
+    EXPECT_TRUE(app.showsImage("wait.png"));
+    EXPECT_FALSE(app.shows("Сервер молчит"));
+
+    app.wait(3s);
+    EXPECT_TRUE(app.shows("Сервер молчит"));
+    app.tap("Отмена");
+    EXPECT_FALSE(busy.menuLock());
+    EXPECT_EQ(stepsBack, 1);
+}
+
+}  // namespace
+}  // namespace moon::test

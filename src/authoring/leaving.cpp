@@ -27,7 +27,6 @@ void stopBookWork(Main& m) {
 
 void markAsLeft(Main& m) {
     m.variables.setGlobal(sysvar::userInQuest, 0);
-    m.side_menu.canSwipeLeftMenu = true;
 }
 
 void revealKeptCatalogue(Main& m) {

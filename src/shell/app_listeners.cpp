@@ -8,7 +8,6 @@
 #include "shell/busy_lock.h"
 #include "shell/main_menu.h"
 #include "shell/menus/left_menu.h"
-#include "shell/menus/right_menu.h"
 #include "shell/start/startup.h"
 
 namespace moon {
@@ -38,8 +37,6 @@ bool AppListeners::onKeyEvent(const KeyEvent& event) {
 
 void AppListeners::onTurn() {
     m.startup.placeVersionLabel();
-    m.side_menu.redraw();
-    m.right_side_menu.redraw();
     m.search.relayout();
     // Dragging a window's corner can turn it to and fro; only the last turn is drawn.
     redraw_.cancel();

@@ -74,7 +74,9 @@ private:
         const Image image = Image::create(view_->containerShift, file);
         if (!image) return false;
         image.setVisible(false);
-        view_->images.set(picture.text, m.sandbox.wrap(image));
+        const Table object = m.sandbox.wrap(image).asTable();
+        object.set(field::url, picture.url);
+        view_->images.set(picture.text, object);
         placeInTurn(image, PictureOptions::parse(picture.text), turn, source);
         return true;
     }

@@ -186,10 +186,6 @@ bool Lua::running() const {
     return state_->watchdog.running();
 }
 
-void Lua::stop(std::string_view message) {
-    state_->watchdog.stop(message);
-}
-
 bool Lua::stopping() const {
     return state_->watchdog.stopped().has_value();
 }

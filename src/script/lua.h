@@ -114,9 +114,7 @@ public:
     void setLimits(const RunLimits& limits);
     /// True while any call into Lua is under way.
     bool running() const;
-    /// Ends the calls under way with this message, as a broken limit does. No script can catch it.
-    void stop(std::string_view message);
-    /// True from a stop until the outermost call has returned.
+    /// True from the breaking of a limit until the outermost call has returned. No script can catch that.
     bool stopping() const;
 
     std::size_t heapBytes() const;

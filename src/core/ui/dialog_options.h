@@ -52,6 +52,8 @@ struct DialogOptions {
     double fontSizeForBody = 0.85;
     Color textColorForHeader = kBlack;
     Color textColorForBody = kBlack;
+    /// A dialog that is still waiting in the queue when its owner ends is never shown.
+    Owner owner;
 };
 
 /// Turns a script's function into a callback that is safe to run.

@@ -46,6 +46,7 @@ void Dialogs::request(DialogOptions options) {
 }
 
 void Dialogs::requestOldestWaiting() {
+    std::erase_if(addMessage_, [](const DialogOptions& waiting) { return waiting.owner.gone(); });
     if (addMessage_.empty()) return;
     DialogOptions oldest = std::move(addMessage_.front());
     addMessage_.pop_front();

@@ -56,7 +56,9 @@ bool checkContentLoadingInAllQuest(Bindings& bindings, const Args& args) {
 void dialog(Bindings& bindings, const Args& args) {
     Engine& engine = bindings.engine;
     const auto guard = [&](const Value& function) { return engine.sandbox.guardDialogAnswer(function); };
-    engine.core.dialogs.showMessage(readDialogOptions(args[0], guard), DialogStyle::Book);
+    DialogOptions options = readDialogOptions(args[0], guard);
+    options.owner = bindings.runner.book();
+    engine.core.dialogs.showMessage(std::move(options), DialogStyle::Book);
 }
 
 void hideDialog(Bindings& bindings, const Args&) {

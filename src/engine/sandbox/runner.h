@@ -28,6 +28,8 @@ public:
 
     bool running() const { return current_ != nullptr; }
 
+    /// Owns what must end with the next `reset`.
+    Owner book() const { return book_; }
     /// Makes every callback so far do nothing.
     void reset() { book_.renew(); }
 

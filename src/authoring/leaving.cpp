@@ -5,11 +5,8 @@
 #include "core/main.h"
 #include "engine/engine.h"
 #include "online/catalogue/catalogue.h"
-#include "presentation/answers/answers.h"
-#include "presentation/editors/editors.h"
 #include "shell/busy_lock.h"
 #include "shell/menus/left_menu.h"
-#include "shell/menus/right_menu.h"
 
 namespace moon {
 namespace {
@@ -17,11 +14,7 @@ namespace {
 enum class Via { BackKey, Home };
 
 void stopBookWork(Main& m) {
-    m.sounds.disposeAllMusic();
-    m.downloads.queueImageLoader.reset();
-    m.right_side_menu.reset();
-    m.answers.cancelUpdateTimers();
-    m.editors.cancelFixEditGroupTimers();
+    m.progress.stopEffects();
     m.visits.cancelGlobalTimer();
 }
 
@@ -69,10 +62,8 @@ void leaveWithoutUpload(Main& m, Via via) {
 }
 
 void askAuthor(Main& m, Via via) {
-    m.alerts.showAlert(m.Rus(ls::dosave), m.Rus(ls::save_on_exit),
-                       {{m.Rus(ls::save_on_exit_yes), [&m] { uploadAndLeave(m); }},
-                        {m.Rus(ls::save_on_exit_no), [&m, via] { leaveWithoutUpload(m, via); }},
-                        {m.Rus(ls::save_on_exit_cancel)}});
+    askToUpload(m,
+                {.upload = [&m] { uploadAndLeave(m); }, .skip = [&m, via] { leaveWithoutUpload(m, via); }});
 }
 
 void showPreviousPage(Main& m) {
@@ -84,12 +75,19 @@ void showPreviousPage(Main& m) {
     m.progress.savePagesStack();
 }
 
-void showFirstPage(Main& m) {
+}  // namespace
+
+void askToUpload(Main& m, const UploadChoices& choices) {
+    m.alerts.showAlert(m.Rus(ls::dosave), m.Rus(ls::save_on_exit),
+                       {{m.Rus(ls::save_on_exit_yes), choices.upload},
+                        {m.Rus(ls::save_on_exit_no), choices.skip},
+                        {m.Rus(ls::save_on_exit_cancel)}});
+}
+
+void jumpToFirstPage(Main& m) {
     m.storage.saveData(m.book.key(book_key::lastCalcSaved), 1);
     m.pipeline.showPage(kFirstPage, kFirstPage, Arrival::Instant);
 }
-
-}  // namespace
 
 void stepBack(Main& m) {
     if (m.pipeline.transitionInProgress) return;
@@ -98,7 +96,7 @@ void stepBack(Main& m) {
     if (m.book.canEdit) return onFirstPage ? askAuthor(m, Via::BackKey) : showPreviousPage(m);
 
     m.run.FIRSTLAUNCH = false;
-    if (!onFirstPage || m.edition.SINGLE_BOOK_MODE) return showFirstPage(m);
+    if (!onFirstPage || m.edition.SINGLE_BOOK_MODE) return jumpToFirstPage(m);
     if (!m.busy.isntLocked()) return;
     markAsLeft(m);
     stopBookWork(m);

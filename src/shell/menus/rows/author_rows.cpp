@@ -1,8 +1,8 @@
+#include "authoring/leaving.h"
 #include "authoring/publishing.h"
 #include "authoring/search/search_screen.h"
 #include "core/core.h"
 #include "core/genres.h"
-#include "core/ls.h"
 #include "economy/notices.h"
 #include "engine/pipeline.h"
 #include "engine/progress.h"
@@ -26,7 +26,7 @@ void enterAuthorMode(Main& m) {
     m.book.canEdit = true;
     m.profile.currentEditGenre.setIfAbsent(m.storage.loadData(m.book.key(book_key::genre)));
     showCurrentPage(m);
-    m.storage.saveData("canEdit", "1");
+    m.storage.saveData(book_key::last::canEdit, "1");
 }
 
 /// Asks whether to upload the book first. `leave` does not run when the author stays, or cannot
@@ -41,10 +41,7 @@ void offerUploadAndLeave(Main& m, const Callback& leave) {
         m.stories.checkSaveTimers();
         leave();
     };
-    m.alerts.showAlert(m.Rus(ls::dosave), m.Rus(ls::save_on_exit),
-                       {{m.Rus(ls::save_on_exit_yes), upload},
-                        {m.Rus(ls::save_on_exit_no), skipUpload},
-                        m.Rus(ls::save_on_exit_cancel)});
+    askToUpload(m, {.upload = upload, .skip = skipUpload});
 }
 
 void askToRead(Main& m) {
@@ -59,7 +56,7 @@ void openGuideBooks(Main& m) {
     m.pipeline.goAway();
     m.catalogue.previosBookId = m.book.bookId();
     m.book.canEdit = false;
-    m.storage.saveData("canEdit", "1");
+    m.storage.saveData(book_key::last::canEdit, "1");
     m.launcher.loadOtherBooksFromAuthorOfThisOne(m.settings.guideBook);
 }
 
@@ -124,7 +121,7 @@ MenuRows selectGenreAuthorSelectFunc(Main& m) {
     const std::string genre = m.profile.currentEditGenre().value_or("");
     MenuRow row = opener(m, "Укажите жанр", "", MenuLayout::SelectGenreAuthor);
     if (const auto name = genreName(genre)) {
-        row.text = m.Rus("Жанр: ") + m.Rus(*name);
+        row.text = captionStart(m, "Жанр: ") + m.Rus(*name);
         row.icon = genreIcon(genre);
     }
     return {row};

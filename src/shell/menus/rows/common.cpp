@@ -39,6 +39,11 @@ void addGenres(Main& m, MenuRows& rows, const std::function<void(std::string_vie
     }
 }
 
+std::string captionStart(Main& m, std::string_view words) {
+    std::string text = m.Rus(words);
+    return text.erase(0, text.find_first_not_of('\n'));
+}
+
 MenuRow withState(Main& m, MenuRow row, std::string state) {
     row.sub_text = std::move(state);
     row.sub_text_font_size = 0.65 * m.screen.defaultFontSize;
@@ -62,7 +67,7 @@ bool isOwnBook(Main& m) {
 
 void leaveAuthorMode(Main& m) {
     m.book.canEdit = false;
-    m.storage.saveData("canEdit", "0");
+    m.storage.saveData(book_key::last::canEdit, "0");
 }
 
 }  // namespace moon::rows

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "authoring/leaving.h"
 #include "authoring/top_controls.h"
 #include "core/profile.h"
 #include "core/storage.h"
@@ -77,10 +78,7 @@ void dislikeAndHide(Main& m) {
 
 MenuRows homeButtonFunction(Main& m) {
     if (m.book.currentPage == kFirstPage) return {};
-    return {command(m, "Первая страница", "comment-md.png", [&m] {
-        m.storage.saveData(m.book.key(book_key::lastCalcSaved), 1);
-        m.pipeline.showPage(kFirstPage, kFirstPage, Arrival::Instant);
-    })};
+    return {command(m, "Первая страница", "comment-md.png", [&m] { jumpToFirstPage(m); })};
 }
 
 MenuRows closeButtonFunction(Main& m) {

@@ -150,7 +150,7 @@ struct App::Objects {
     Launcher launcher{m};
     QuickBooks quickBooks{m};
     Notices notices{m};
-    Analytics analytics{m};
+    Analytics analytics;
     Ads ads{m};
     Bookmarks bookmarks{m};
     SaveSlots slots{m};

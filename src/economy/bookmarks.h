@@ -8,15 +8,36 @@ namespace moon {
 
 struct Main;
 
-/// Spending bookmarks.
+/// Spending bookmarks, the currency whose balance is the profile's `savesCount`.
 class Bookmarks {
 public:
-    explicit Bookmarks(Main& m);
+    explicit Bookmarks(Main& m) : m(m) {}
 
-    /// Calls `onPaid` at most once, and only after the payment.
+    /// Asks the reader to confirm the price, or offers an ad when the balance is short. A price below
+    /// zero, or not a number, counts as one.
+    ///
+    /// `onPaid` runs at most once, and shows a page: an ad, which pays for an item of one bookmark, has
+    /// taken the old one away. `onRefused` runs when the reader declines the confirmation.
     void buySomethingForBookmarks(std::string title, double price, Callback onPaid, Callback onRefused = {});
 
+    bool covers(double price) const;
+    /// Changes the balance in memory and in the side menu.
+    void add(double count);
+    /// The sentence that ends every question about a price, with its leading blank.
+    std::string balanceSentence() const;
+
 private:
+    struct Purchase;
+
+    void offer(const Purchase& purchase);
+    void askToConfirm(const Purchase& purchase);
+    void pay(const Purchase& purchase);
+    void offerAd(const Purchase& purchase);
+    void watchAd(const Purchase& purchase);
+    void grantForAd();
+    void showPageAgain();
+    std::string withUnit(double count, std::string_view russianEnding) const;
+
     Main& m;
 };
 

@@ -2,30 +2,44 @@
 
 #include <string>
 
+#include "economy/overlays.h"
+
 namespace moon {
 
 struct Main;
 
-/// A forced toast also shows in the single-book edition, and with notifications switched off.
+/// A forced toast also shows in the single-book edition, and with notifications switched off. So
+/// does any toast that is asked for while a script runs.
 enum class Toast { Ordinary, Forced };
 
 struct RewardPopup {
     std::string name;
     std::string quantity = "1";
+    /// A picture of the bundle.
     std::string imageFileName;
+    /// A third line.
     std::string postfix;
 };
 
-/// The toast and the reward pop-up. One overlay shows at a time; the others wait.
+/// The toast and the reward pop-up, which tell the reader what happened and ask nothing. Callers
+/// translate. Scripts reach the toast as `message`.
 class Notices {
 public:
     explicit Notices(Main& m);
 
+    /// A dark band at the top of the screen, until the text has been read or is tapped.
     void animate_new_announce(std::string text, Toast kind = Toast::Ordinary);
+    /// Announces a reply to one of the reader's comments. Needs both texts.
     void animate_new_comment_small(const std::string& bookName, const std::string& text);
-    void animateSomeObject(RewardPopup reward);
+    /// "Вы получили:" over the whole screen. Needs the name and the picture.
+    void animateSomeObject(const RewardPopup& reward);
+
+    Overlays overlays;
 
 private:
+    bool suppresses(Toast kind) const;
+    void drawToast(const std::string& text);
+
     Main& m;
 };
 

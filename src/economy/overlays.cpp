@@ -1,0 +1,85 @@
+#include "economy/overlays.h"
+
+#include "core/main.h"
+#include "core/screen_metrics.h"
+#include "core/ui/interface_kit.h"
+#include "engine/sandbox/sandbox.h"
+#include "platform/scene/transitions.h"
+
+namespace moon {
+namespace {
+
+constexpr Milliseconds kRetryDelay = 1000ms;
+constexpr Milliseconds kFadeTime = 300ms;
+constexpr Milliseconds kFlyInDelay = 100ms;
+constexpr Milliseconds kFlyInTime = 600ms;
+constexpr double kLandedScale = 0.45;
+constexpr int kMaxTiltDegrees = 5;
+
+/// A script that announces in a loop must not bury the reader, or fill the memory.
+constexpr int kMaxWaitingForBook = 100;
+
+}  // namespace
+
+bool Overlays::postpone(Callback request) {
+    if (!comment_shows_now()) return false;
+    if (m.sandbox.running() && waiting_ >= kMaxWaitingForBook) return true;
+    ++waiting_;
+    m.timers.after(kRetryDelay, [this, request = std::move(request)] {
+        --waiting_;
+        request();
+    });
+    return true;
+}
+
+Group Overlays::begin(const Group& layer, Point origin) {
+    showing_ = Group::create(layer, {.x = origin.x, .y = origin.y});
+    return showing_;
+}
+
+void Overlays::dismiss(const Group& overlay, Callback onGone) {
+    const auto finish = [overlay, onGone = std::move(onGone)] {
+        overlay.remove();
+        if (onGone) onGone();
+    };
+    m.transitions.to(
+        overlay,
+        {.time = kFadeTime, .scale = 1.5, .alpha = 0, .easing = Easing::OutQuad, .onComplete = finish});
+}
+
+void Overlays::present(const Prize& prize) {
+    if (postpone([this, prize] { present(prize); })) return;
+
+    const ScreenMetrics& screen = m.screen;
+    const Group overlay = begin(m.zr_interface.workLayer(), {screen.centerX, screen.centerY});
+    const Rect shade = m.zr_interface.newBackdrop(overlay, kBlack);
+    shade.setPosition(0, 0);
+    shade.setAlpha(0);
+    shade.setHitTestable(true);
+    m.transitions.to(shade, {.time = kFadeTime, .alpha = 0.75});
+
+    for (const Prize::Line& line : prize.lines) {
+        Text::create(overlay, {.text = line.text,
+                               .y = line.y * screen.sh - screen.centerY,
+                               .width = screen.real_sw,
+                               .fontSize = 1.75 * screen.defaultFontSize,
+                               .align = Align::Center});
+    }
+    flyIn(overlay, prize.draw(overlay));
+    m.timers.after(prize.stay, overlay, [this, overlay] { dismiss(overlay); });
+}
+
+void Overlays::flyIn(const Group& overlay, const Node& thing) {
+    thing.setAlpha(0);
+    m.transitions.to(thing, {.time = kFlyInTime,
+                             .delay = kFlyInDelay,
+                             .xScale = kLandedScale * thing.xScale(),
+                             .yScale = kLandedScale * thing.yScale(),
+                             .rotation = tilt_.between(-kMaxTiltDegrees, kMaxTiltDegrees),
+                             .alpha = 1,
+                             .easing = Easing::OutQuad,
+                             // A page may have been drawn over it meanwhile.
+                             .onComplete = [overlay] { overlay.toFront(); }});
+}
+
+}  // namespace moon

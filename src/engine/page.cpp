@@ -33,9 +33,7 @@ std::vector<Answer> Page::answers() const {
 }
 
 int Pages::count() const {
-    int count = 0;
-    while (table_.typeOf(count + 1) != ValueType::Nil) ++count;
-    return count;
+    return table::lengthBeforeGap(table_);
 }
 
 void Pages::addAnswers(const Value& pageId, const Table& list, int offset) const {

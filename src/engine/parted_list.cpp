@@ -4,18 +4,10 @@
 
 #include "core/core.h"
 #include "script/json.h"
+#include "script/tables.h"
 #include "script/utf8.h"
 
 namespace moon {
-namespace {
-
-int lengthBeforeGap(const Table& list) {
-    int length = 0;
-    while (list.typeOf(length + 1) != ValueType::Nil) ++length;
-    return length;
-}
-
-}  // namespace
 
 bool PartedList::stored(const std::string& key) const {
     return core_.storage.hasKey(key);
@@ -52,7 +44,7 @@ std::optional<int> PartedList::storedLength() const {
 }
 
 bool PartedList::write(const Table& list, WriteOptions options) {
-    const int count = lengthBeforeGap(list);
+    const int count = table::lengthBeforeGap(list);
     if (count > partSize_) return writeParts(list, count, options);
     return core_.storage.saveData(key_, encodeEntries(list, 1, count)) && removePartsFrom(1);
 }

@@ -111,6 +111,12 @@ bool table::compare(const Value& part, const Value& whole) {
     return equal;
 }
 
+int table::lengthBeforeGap(const Table& list) {
+    int length = 0;
+    while (list.typeOf(length + 1) != ValueType::Nil) ++length;
+    return length;
+}
+
 int table::count(const Value& value) {
     int count = 0;
     allEntries(value.asTable(), [&](const Value&, const Value& entry) {

@@ -24,6 +24,9 @@ bool compare(const Value& part, const Value& whole);
 /// The number of entries that are not false; 0 for anything but a table.
 int count(const Value& value);
 
+/// The number of list entries before the first gap, which `#` may count past.
+int lengthBeforeGap(const Table& list);
+
 /// Moves a deep copy of the entry at `position` to the front, and returns the list.
 Table up(const Table& list, int position);
 

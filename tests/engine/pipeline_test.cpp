@@ -218,6 +218,18 @@ TEST_F(Reading, AScriptsPageOneRestartsTheBook) {
     EXPECT_THAT(app.above.arrivals, ElementsAre(Arrival::Standard, Arrival::Card, Arrival::Rect));
 }
 
+TEST_F(Reading, APageThatAScriptAsksForIsShownByTheApp) {
+    std::vector<bool> running;
+    app->sandbox.define(
+        "note", app.core().lua.function([&](const Args&) { running.push_back(app->sandbox.running()); }));
+    app.above.onDraw = [&] {
+        running.push_back(app->sandbox.running());
+        app->sandbox.runDeployLua("note()");
+    };
+    app->sandbox.runDeployLua("showPage{id = 2} note()");
+    EXPECT_THAT(running, ElementsAre(false, true, true));
+}
+
 TEST_F(Reading, ASlotRestoresOnlyTheSystemsGlobalVariables) {
     app->variables.replaceGlobalVars(app.json(R"({"theme": "now.png", "autorun": 1, "own": 1})").asTable());
     app->history.markVisited(4);

@@ -169,7 +169,7 @@ TEST_F(Saving, APartIsReadFromItsTwinAndWithoutEitherTheBookIsUnreadable) {
     EXPECT_EQ(app.above.count("showMainMenu"), 1);
 }
 
-/// From the Nth file operation of a save on, either that one fails or, as after a crash, all do.
+/// Either the Nth file operation of a save fails alone, or all later ones fail too, as in a crash.
 TEST_F(Saving, NoFailingFileOperationLosesAPage) {
     struct Change {
         int before;

@@ -36,7 +36,7 @@ bool saveTableToPage(Bindings& bindings, const Args& args) {
 }
 
 void showPage(Bindings& bindings, const Args& args) {
-    bindings.engine.pipeline.userShowPage(args[0]);
+    bindings.runner.asApp([&] { bindings.engine.pipeline.userShowPage(args[0]); });
 }
 
 std::string contentName(Bindings&, const Args& args) {

@@ -49,6 +49,12 @@ Runner::Guarded Runner::guard(const Value& function, Callback onFailure) {
     };
 }
 
+void Runner::asApp(const Callback& work) {
+    const bool wasAtWork = std::exchange(appAtWork_, true);
+    work();
+    appAtWork_ = wasAtWork;
+}
+
 CallResult Runner::execute(const AuthorScript& script) {
     environment_.prepareRun();
     const CallResult chunk = lua_.compile(chunkOf(script), "script", environment_.table());
@@ -57,7 +63,9 @@ CallResult Runner::execute(const AuthorScript& script) {
 
 CallResult Runner::enter(const Script& script, const std::function<CallResult()>& call) {
     const Script outer = std::exchange(current_, script);
+    const bool wasAtWork = std::exchange(appAtWork_, false);
     CallResult result = outer ? call() : withinTurn(call);
+    appAtWork_ = wasAtWork;
     current_ = outer;
     return result;
 }

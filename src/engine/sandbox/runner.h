@@ -26,7 +26,10 @@ public:
     /// it calls `onFailure`, before any dialog opens.
     Guarded guard(const Value& function, Callback onFailure = {});
 
-    bool running() const { return current_ != nullptr; }
+    bool running() const { return current_ != nullptr && !appAtWork_; }
+
+    /// Does work that a script asked for, but whose dialogs and toasts are the app's own.
+    void asApp(const Callback& work);
 
     /// Owns what must end with the next `reset`.
     Owner book() const { return book_; }
@@ -48,6 +51,7 @@ private:
     /// The stock `type`, which a script cannot replace.
     const Value typeOf_;
     Script current_;
+    bool appAtWork_ = false;
     /// What scripts have used since the event loop last came round.
     RealTime::duration usedThisTurn_{};
     Timer nextTurn_;

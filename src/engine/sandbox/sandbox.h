@@ -29,7 +29,8 @@ public:
     /// first result. Gives nil without a kind, and after an error.
     Value runDeployLua(std::string_view code, std::string_view kind = {});
 
-    /// True while a script, or one of its timers or listeners, is running.
+    /// True while a script, or one of its timers or listeners, is running. False while the app
+    /// shows a page that the script asked for.
     bool running() const;
 
     /// Forgets what the scripts of a book have left: changed entries, timers, transitions, listeners

@@ -14,6 +14,7 @@ int FakePorts::count(std::string_view call) const {
 
 bool FakePorts::drawPageFunc(const PageDrawArgs& args) {
     draws.push_back(args);
+    if (onDraw) onDraw();
     return !args.draw.gone();
 }
 

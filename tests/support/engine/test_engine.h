@@ -30,6 +30,8 @@ public:
     Point scroll;
     /// What a request for comments is answered with, at once. No table is a failure.
     Table comments;
+    /// Runs in place of the drawing of a page.
+    Callback onDraw;
 
     std::vector<std::string> calls;
     std::vector<PageDrawArgs> draws;

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "script/json.h"
+#include "script/lua.h"
+#include "support/app/test_app.h"
+#include "support/project_paths.h"
+
+namespace moon::test {
+namespace {
+
+using Reading = std::tuple<BookId, std::string>;
+
+/// After a blackout the answers are drawn while the page change still swallows taps.
+constexpr Milliseconds kPageChange = 500ms;
+
+class Walkthroughs : public testing::TestWithParam<Reading> {
+protected:
+    Table endings() {
+        std::ifstream file(sourceDir() / "tests/content/walkthroughs" / (std::to_string(book) + ".json"));
+        std::ostringstream text;
+        text << file.rdbuf();
+        return json::decode(lua, text.str()).asTable();
+    }
+
+    AppSetup setup() const {
+        AppSetup setup = shippedBook();
+        setup.edition = Edition::singleBook(book);
+        setup.system.preferredLanguage = language;
+        return setup;
+    }
+
+    const BookId book = std::get<BookId>(GetParam());
+    const std::string language = std::get<std::string>(GetParam());
+    Lua lua;
+};
+
+// A script error would open a dialog, which takes the next tap.
+TEST_P(Walkthroughs, LeadToEveryEndingOffline) {
+    const Table walkthroughs = endings();
+    ASSERT_GT(walkthroughs.size(), 2);
+    for (const Value& walkthrough : walkthroughs) {
+        const std::string ending = walkthrough["ending"][language].textForm();
+        SCOPED_TRACE(ending);
+        TestApp app(setup());
+        for (const Value& tap : walkthrough["taps"].asTable()) {
+            const std::string caption = tap[language].textForm();
+            ASSERT_TRUE(app.waitFor(caption)) << caption << '\n' << app.describeScreen();
+            app.wait(kPageChange);
+            if (const auto seconds = tap["wait"].asNumber()) app.wait(1s * std::lround(*seconds + 1));
+            app.tap(caption);
+        }
+        EXPECT_TRUE(app.waitFor(ending)) << app.describeScreen();
+        EXPECT_FALSE(app.shows("Lua")) << app.describeScreen();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedBooks, Walkthroughs,
+                         testing::Combine(testing::Values(1001, 1002, 1003), testing::Values("ru", "en")),
+                         [](const testing::TestParamInfo<Reading>& reading) {
+                             return std::to_string(std::get<0>(reading.param)) + std::get<1>(reading.param);
+                         });
+
+}  // namespace
+}  // namespace moon::test

@@ -26,6 +26,8 @@ public:
     Table totalPagesStack() const;
 
     int size() const { return pagesStack_.size(); }
+    /// Page 1 offers to continue a history of this length, and starts a shorter one anew.
+    bool worthContinuing() const { return size() > 2; }
     /// Positions count from 1, the oldest entry.
     std::optional<HistoryEntry> at(int position) const { return PageRef::from(pagesStack_.get(position)); }
     std::optional<HistoryEntry> top() const { return at(size()); }

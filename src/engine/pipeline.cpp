@@ -22,9 +22,6 @@ constexpr Milliseconds kOldPageTime = 700ms;
 /// Only a script that asks for pages in a loop has more changes than this waiting.
 constexpr std::size_t kMostWaitingChanges = 64;
 
-/// A reader with a longer history has come back to page 1 in the middle of the book.
-constexpr int kLongestFreshHistory = 2;
-
 bool isAmong(BookId book, const Table& ids) {
     for (const Value& id : ids) {
         if (toBookId(id) == book) return true;
@@ -47,8 +44,7 @@ void Pipeline::showPageNew(ShowPageOptions options) {
     PageId page = options.id->page;
     in_.visits.newPageOperations(page, options.previous_id);
     chooseLayout(page);
-    if (!book.canEdit && page == kFirstPage && in_.history.size() > kLongestFreshHistory)
-        options.noCalc = true;
+    if (!book.canEdit && page == kFirstPage && in_.history.worthContinuing()) options.noCalc = true;
 
     const bool noPage = !book.pages().has(page);
     if (noPage) {

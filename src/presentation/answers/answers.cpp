@@ -29,8 +29,7 @@ AnswerArea areaOf(const PageView& view, const Main& m) {
             .widgetSpace = view.widgetSpace,
             .gap = view.answerGap,
             .fullscreen = view.fullscreen,
-            .firstPage = view.id == kFirstPage,
-            .fullscreenOnFirstPage = m.variables.isOn(sysvar::fullscreen_on_first_page)};
+            .firstPage = view.id == kFirstPage};
 }
 
 /// Settles where the entry leads, and marks for an author what a reader would not see as a button.

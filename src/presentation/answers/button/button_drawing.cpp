@@ -110,7 +110,7 @@ void drawButton(Main& m, const SharedButton& button) {
     drawPlate(m, *button, spans.plate, look);
     drawPlateImages(m, button);
     drawTopIcon(m, *button, look);
-    if (runePriced && !entry.inactiveTimer) drawRunePrice(m, *button);
+    if (runePriced) drawRunePrice(m, *button);
 }
 
 std::string liveCaption(Main& m, const AnswerButton& button) {

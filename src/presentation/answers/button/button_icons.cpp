@@ -60,7 +60,8 @@ void placeImage(const Main& m, AnswerButton& button, const ImageSlot& slot,
 }
 
 Image drawSideIcon(const Main& m, const AnswerButton& button, std::string_view name, double scale = 1) {
-    const double size = editIconSize(m.screen);
+    // In portrait the panel's edge would cut off an icon of the full size.
+    const double size = std::min(editIconSize(m.screen), button.page().width - button.plateRight());
     return m.zr_interface.newImage(
         button.page().content, name,
         {.x = button.plateRight() + size / 2, .y = button.plate.y(), .width = scale * size});

@@ -98,8 +98,7 @@ double AnswerFlow::placeInColumn(const ButtonShape& shape, double captionHeight,
     double& taken = shape.lane == Lane::Left ? leftAnswersHeight_ : rightAnswersHeight_;
     const double top = topOf(shape, captionHeight, textBottom, taken);
     taken += captionHeight + kGap * area_.panel.height;
-    // Columns that hang from the text of a fullscreen page take no room in its stack.
-    if (!area_.fullscreen || isStacked(shape)) prevTextHeight_ = std::max(prevTextHeight_, taken);
+    prevTextHeight_ = std::max(prevTextHeight_, taken);
     return top;
 }
 
@@ -112,8 +111,7 @@ double AnswerFlow::topOf(const ButtonShape& shape, double captionHeight, double 
 }
 
 bool AnswerFlow::isStacked(const ButtonShape& shape) const {
-    return area_.fullscreen && !reverseOrderForFullscreen_ && !shape.spacer &&
-           (!shape.isColumn() || area_.fullscreenOnFirstPage);
+    return area_.fullscreen && !reverseOrderForFullscreen_ && !shape.spacer;
 }
 
 }  // namespace moon

@@ -41,8 +41,6 @@ struct AnswerArea {
     /// A reader's page under the book's fullscreen setting.
     bool fullscreen = false;
     bool firstPage = false;
-    /// The book's `fullscreen_on_first_page`, which also decides where the other pages put their columns.
-    bool fullscreenOnFirstPage = false;
 };
 
 /// A horizontal extent.

@@ -17,6 +17,8 @@ constexpr Milliseconds kShortestInterval = 1000ms / application::fps;
 }  // namespace
 
 void UpdateTimers::watch(const std::shared_ptr<AnswerDraw>& draw) {
+    if (book_.gone()) cancelAll();
+    book_ = m.book.lifetime();
     draw_ = draw;
     const auto& entries = draw->list.entries;
     std::erase_if(updateTimers_, [&](const auto& update) {
@@ -37,8 +39,8 @@ void UpdateTimers::follow(const SharedButton& button) {
     const auto count = m.variables.operand(settings[2]).toNumber();
     if (!seconds || !std::isfinite(*seconds) || *seconds < 0 || !count || std::isnan(*count)) return;
     if (*count > 0) update.ticksLeft = count;
-    update.timer = m.timers.every(std::max(toMilliseconds(*seconds * 1000), kShortestInterval),
-                                  m.book.lifetime(), [this, &update] { tick(update); });
+    update.timer = m.timers.every(std::max(toMilliseconds(*seconds * 1000), kShortestInterval), book_,
+                                  [this, &update] { tick(update); });
 }
 
 void UpdateTimers::tick(Update& update) {

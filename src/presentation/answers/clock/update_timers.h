@@ -43,6 +43,7 @@ private:
     /// By position in the list. One that has run out stays, so that a redraw does not start it again.
     std::map<int, Update> updateTimers_;
     std::shared_ptr<AnswerDraw> draw_;
+    Owner book_;
 };
 
 }  // namespace moon

@@ -17,8 +17,6 @@
 namespace moon {
 namespace {
 
-/// With no more history than this, page 1 starts a new play-through without asking.
-constexpr int kLongestFreshHistory = 2;
 /// They let a reader scroll the last answer up from the edge of the screen.
 constexpr int kClosingSpacers = 5;
 
@@ -69,7 +67,7 @@ private:
     }
 
     void addFirstPageEntries() {
-        if (m.history.size() > kLongestFreshHistory) {
+        if (m.history.worthContinuing()) {
             list_.entries.clear();
             addContinueEntries(list_, m.Rus, m.history.top().value_or(kFirstPage));
         } else {

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/main.h"
+#include "economy/unless_gone.h"
 #include "engine/answer_target.h"
 #include "engine/engine.h"
 #include "presentation/answers/clock/rooms.h"
@@ -115,9 +116,7 @@ void leaveAndRestart(Main& m, Restart kind, const ShowPageOptions& next) {
 }
 
 Callback whileBookIsOpen(const Main& m, Callback action) {
-    return [book = m.book.lifetime(), action = std::move(action)] {
-        if (!book.gone()) action();
-    };
+    return unlessGone(m.book.lifetime(), std::move(action));
 }
 
 }  // namespace moon

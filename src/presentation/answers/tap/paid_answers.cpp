@@ -16,9 +16,6 @@
 namespace moon {
 namespace {
 
-/// The page has time to leave before the ad covers it.
-constexpr Milliseconds kAdDelay = 750ms;
-
 void creditAuthor(Main& m, const std::string& item) {
     if (const auto book = m.book.bookId()) m.server.readers.tryAddSilver(*book, item);
 }
@@ -34,12 +31,7 @@ void showAd(Main& m, const SharedButton& button) {
         m.pipeline.showPageNew({.id = m.book.currentPage, .zr_transition = Arrival::Rect, .noCalc = true});
     };
     m.pipeline.goAway(Leaving::Close2);
-    m.pipeline.lockAuthorCabinet = true;
-    m.timers.after(kAdDelay, m.book.lifetime(), [&m, watched, failed] {
-        m.ads.simpleShowAd({.adType = AdType::RewardedVideo,
-                            .onSuccess = whileBookIsOpen(m, watched),
-                            .onFail = whileBookIsOpen(m, failed)});
-    });
+    m.ads.showAcceptedAd(watched, failed);
 }
 
 /// A negative price would pay the reader.

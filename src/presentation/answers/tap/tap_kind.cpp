@@ -25,10 +25,10 @@ TapKind tapKindOf(const AnswerListEntry& entry, const TapContext& context) {
     if (entry.isComment()) return TapKind::None;
     if (reader && answer.has(field::input_var)) return TapKind::Input;
     if (!takesRoute(entry.kind)) return TapKind::AppAction;
+    if (entry.inactiveTimer) return TapKind::None;
     if (reader && answer.has(field::contentList)) return TapKind::Content;
     if (!context.singleBook && toBookId(answer.get(field::targetbookid))) return TapKind::BookLink;
     if (reader && hasRunePrice(answer)) return TapKind::RunePriced;
-    if (reader && entry.inactiveTimer) return TapKind::None;
     return TapKind::Route;
 }
 

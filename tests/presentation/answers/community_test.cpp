@@ -1,0 +1,132 @@
+#include "answer_books.h"
+#include "online/server/reader_requests.h"
+#include "presentation/answers/list/community_entries.h"
+#include "support/app/with_server.h"
+#include "support/engine/test_engine.h"
+
+namespace moon::test {
+namespace {
+
+Texts textsOf(const AnswerList& list) {
+    Texts texts;
+    for (const AnswerListEntry& entry : list.entries) texts.push_back(entry.answer.text());
+    return texts;
+}
+
+TEST(CommunityEntries, OfferOnlyTheRatingsThatCanStillBeGiven) {
+    const std::pair<LikeState, Texts> cases[] = {
+        {{.superLikesCount = 2}, {"Супер! (2 осталось)", "Нравится", "Плохо"}},
+        {{.like = 1}, {"Супер! (0 осталось)"}},
+        {{.like = -1}, {}},
+        {{.like = 1, .superLike = true}, {"Вы поставили Супер-лайк! "}},
+    };
+    TestCore test;
+    for (const auto& [state, expected] : cases) {
+        AnswerList list(test->lua);
+        addLikeEntries(list, test->Rus, state);
+        EXPECT_EQ(textsOf(list), expected);
+    }
+}
+
+TEST(CommunityEntries, ReadersGetTheReviewsAndTheAuthorGetsTheNotes) {
+    TestEngine test;
+    const Value comments = test.json(R"([
+        {"text": "a", "options": "{broken"},
+        {"text": "b", "username": "Ира", "target_user": "me", "options": {"id": 1, "is_author": true}},
+        {"text": "c", "username": "Ира", "target_user": "other"},
+        {"text": "d", "target_user": "other", "options": "{\"is_author\": true, \"is_moderator\": true}"},
+        {"text": "e", "options": {"is_moderator": true}},
+        {"text": "paid", "options": {"runes": 5}},
+        7,
+        {"text": "f", "username": "Ян", "options": "{\"id\": 5}"},
+        {"text": "g", "username": "Ян", "options": {"id": 6}}])");
+    const std::pair<CommentAudience, Texts> cases[] = {
+        {{.userId = "me"},
+         {"Аноним: \"a\"", "Ира ответил(а) на ваш комментарий: \"b\"", "Ира ответил(а): \"c\"",
+          "Ответ автора: \"d\"", "Отзыв модератора: \"e\""}},
+        {{.page = 5}, {}},
+        {{.canEdit = true}, {"Ян: \"f\"", "Ян: \"g\""}},
+        {{.canEdit = true, .page = 5}, {"Ян: \"f\""}},
+    };
+    for (const auto& [audience, expected] : cases) {
+        AnswerList list(test.core().lua);
+        showComments(list, test.core().Rus, test.core().lua, comments.asTable(), audience);
+        EXPECT_EQ(textsOf(list), expected);
+    }
+}
+
+class CatalogueBook : public testing::Test {
+protected:
+    CatalogueBook() {
+        app.m().storage.saveData(ReaderRequests::kTotalTimeInApp, 3600);
+        openAsReader(app, pages, book);
+    }
+    std::optional<std::string> stored(KeySuffix suffix) {
+        return app.m().storage.loadData(storyNameOf(book) + suffix);
+    }
+
+    const std::string pages = bookWith(R"({"id": 3, "text": "Дальше"})");
+    StandInServer server;
+    const BookId book = server.library.addBook({.name = "Проба", .pages = pages}).id;
+    TestApp app{connectedTo(server, library())};
+};
+
+TEST_F(CatalogueBook, ALikeAndThenASuperLikeAreStoredAndSent) {
+    EXPECT_EQ(captions(app), (Texts{"Вперёд", "Супер! (1 осталось)", "Нравится", "Плохо", "Написать отзыв",
+                                    "Другие квесты этого автора"}));
+    app.tap("Нравится");
+    EXPECT_EQ(stored(book_key::like), "1");
+    EXPECT_FALSE(app.shows("Плохо"));
+
+    app.tap("Супер!");
+    EXPECT_TRUE(app.shows("Вы поставили Супер-лайк!"));
+    EXPECT_EQ(stored(book_key::superLike), "1");
+    EXPECT_EQ(app.m().profile.superLikesCount(), 0);
+    const auto sent = server.requests("try_create_like");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].field("isSuperLike"), "1");
+}
+
+TEST_F(CatalogueBook, WithNoSuperLikeLeftAPackIsBoughtFirst) {
+    app.m().profile.superLikesCount.set(0);
+    app.tap("Супер!");
+    EXPECT_TRUE(app.shows("Купить 10 супер-лайков за 15 закладок."));
+    app.tap("Купить 2 супер-лайка за 5 закладок.");
+    app.tap("Да");
+    EXPECT_TRUE(app.shows("Супер! (2 осталось)"));
+    EXPECT_EQ(app.m().book.superLike, 0);
+    EXPECT_EQ(app.m().profile.savesCount(), 0);
+}
+
+TEST_F(CatalogueBook, ADislikeIsCountedAndEndsTheOffers) {
+    app.tap("Плохо");
+    EXPECT_EQ(stored(book_key::like), "-1");
+    EXPECT_EQ(stored(book_key::dislikes), "1");
+    EXPECT_EQ(server.requests("try_create_dislike").size(), 1u);
+    EXPECT_EQ(captions(app), (Texts{"Вперёд", "Написать отзыв", "Другие квесты этого автора"}));
+}
+
+TEST_F(CatalogueBook, ANoteToTheAuthorIsOfferedOnlyInEditorMode) {
+    app.tap("Вперёд");
+    EXPECT_EQ(captions(app), Texts{"Дальше"});
+    app.m().profile.editorMode.set(true);
+    redraw(app);
+    EXPECT_EQ(captions(app).back(), "Написать отзыв");
+}
+
+TEST_F(CatalogueBook, APreviewLoadsTheBookOnATap) {
+    app.m().stories.loadPreview(app.m().book.page(1).table());
+    redraw(app, {.isNewDemoPage = true});
+    EXPECT_EQ(captions(app),
+              (Texts{"Нажмите, чтобы загрузить квест.", "Супер! (1 осталось)", "Нравится", "Плохо"}));
+
+    app.setReactionTime(900ms);
+    app.tap("Нажмите, чтобы загрузить квест.");
+    EXPECT_EQ(captions(app), Texts{"Идёт загрузка..."});
+    app.wait(2s);
+    app.tap("Вперёд");
+    EXPECT_TRUE(app.shows("Вторая страница"));
+}
+
+}  // namespace
+}  // namespace moon::test

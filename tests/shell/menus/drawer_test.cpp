@@ -131,6 +131,15 @@ TEST_F(DrawerTest, ARowRunsOnceForADoubleTapAndNotWhileTheMenuMoves) {
     EXPECT_EQ(left.state(), Drawer::State::Hidden);
 }
 
+TEST_F(DrawerTest, TheRowThatRanLastSkipsOneTap) {
+    left.setRows({counted("Раз")});
+    choose(app, {"Раз"});
+    choose(app, {"Раз"});
+    EXPECT_EQ(runs, 1);
+    app.tap("Раз");
+    EXPECT_EQ(runs, 2);
+}
+
 TEST_F(DrawerTest, NewRowsCloseTheMenuAndShowOnlyAtItsNextOpening) {
     app.setReactionTime(0ms);
     for (const Milliseconds after : {100ms, 400ms}) {

@@ -126,6 +126,12 @@ protected:
         app.wait(1s);
     }
 
+    void readOwnBook() {
+        openOwnBook();
+        app.tapImage("read-md.png");
+        app.answerAlert("НЕ сохранять");
+    }
+
     TestApp app{library()};
     Main& m = app.m();
 };
@@ -148,6 +154,30 @@ TEST_F(LibraryMenu, CountsBookmarksAndTheHoursToTheBonus) {
     }
     m.core.CURRENT_LANGUAGE = "en";
     EXPECT_THAT(rows::amountOfBookmarks(m).at(0).text, testing::StartsWith("You have"));
+}
+
+TEST_F(LibraryMenu, AnAdEarnsABookmarkOnceInThreeMinutes) {
+    readOwnBook();
+    const double before = m.profile.savesCount();
+    choose(app, {"Получить закладку"});
+    ASSERT_TRUE(app.waitFor("Закладки x 1"));
+    app.wait(10s);
+    EXPECT_TRUE(app.shows("Зал"));
+    EXPECT_EQ(m.variables.get("gold"), Value(1));
+
+    choose(app, {"Получить закладку"});
+    EXPECT_TRUE(app.shows("Новая закладка будет доступна через 16"));
+    EXPECT_EQ(m.profile.savesCount(), before + 1);
+}
+
+TEST_F(LibraryMenu, HidingABookAlsoDislikesIt) {
+    readOwnBook();
+    m.side_menu.setRows(rows::hideQuest(m));
+    choose(app, {"Скрыть квест"});
+    app.setReactionTime(300ms);
+    app.tap("Скрыть квест");
+    EXPECT_TRUE(m.profile.checkHide(*m.book.bookId()));
+    EXPECT_EQ(m.storage.loadNumber(m.book.key(book_key::dislikes)), 1);
 }
 
 TEST_F(LibraryMenu, AnAuthorSwitchesToReadingAndBack) {

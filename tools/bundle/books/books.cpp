@@ -54,6 +54,10 @@ public:
 
     void writeCatalogue() const {
         writeFile(folder_ / "best.json", QJsonDocument(shelves_).toJson().toStdString());
+
+        QJsonArray promo;
+        for (const QJsonValue& shelf : shelves_) promo.append(shelf.toArray().first());
+        writeFile(folder_ / "promo.json", QJsonDocument(promo).toJson().toStdString());
     }
 
 private:

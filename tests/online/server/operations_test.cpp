@@ -1,0 +1,243 @@
+#include "client_test.h"
+#include "online/server/outside_services.h"
+
+namespace moon::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Outcome = BookDownload::Outcome;
+
+class OperationsTest : public ClientTest {
+protected:
+    void openBook() {
+        m.stories.openBook(kBook);
+        ASSERT_TRUE(m.stories.loadStoryFromVar(BookDownload::decode(m.lua, kBook, kPages)));
+    }
+
+    std::optional<Outcome> download(BookId book) {
+        std::optional<Outcome> outcome;
+        client.books.loadExactBook(book, [&](const BookDownload& download) { outcome = download.outcome; });
+        app.wait(kWholeSeries);
+        return outcome;
+    }
+};
+
+TEST_F(OperationsTest, OnlyATrulyEmptyAnswerPassesForABookWithoutPages) {
+    logIn();
+    const BookId draft = server.library.addBook({.state = stand_in::Book::kInProgress, .author = 1}).id;
+    EXPECT_EQ(download(draft), Outcome::Empty);
+    EXPECT_EQ(download(kBook), Outcome::Received);
+    server.answerWith({.status = 404}, "try_load_book");
+    EXPECT_EQ(download(kBook), Outcome::Damaged);
+    server.inject(Fault::garble, "try_load_book");
+    EXPECT_EQ(download(kBook), Outcome::Damaged);
+
+    m.stories.dontLoadNextBook = true;
+    EXPECT_EQ(download(kBook), std::nullopt);
+    server.goAway();
+    EXPECT_EQ(download(kBook), Outcome::GaveUp);
+}
+
+TEST_F(OperationsTest, ABooksInformationIsStoredOnlyUnderTheIdThatWasAskedFor) {
+    std::vector<std::string> heard;
+    const auto ask = [&](BookId book) {
+        client.books.loadExactBookAndInfo({
+            .book = book,
+            .onBook = [&](const BookDownload& download) { heard.push_back(json::encode(download.pages)); },
+            .onFailure = [&](const std::string& text) { heard.push_back("failed: " + text.substr(0, 2)); },
+        });
+        app.wait(kWholeSeries);
+    };
+    ask(kBook);
+    ask(404);
+    server.answerWith({.body = R"({"id": 5001, "name": "Чужое", "json": "[]"})"}, "and_info");
+    ask(6);
+    server.goAway();
+    ask(kBook);
+
+    EXPECT_THAT(heard, ElementsAre(kPages, "failed: no", "failed: {\"", "null"));
+    EXPECT_EQ(m.storage.loadData("story5001name"), "Маяк");
+    EXPECT_FALSE(m.book.isOpen());
+    EXPECT_EQ(takeAlert(), "Ошибка loadExactBookAndInfo");
+}
+
+TEST_F(OperationsTest, AnUploadIsSavedOnlyWhenTheServerSaysOk) {
+    std::vector<UploadResult> results;
+    const auto upload = [&](const std::string& name) {
+        m.book.name = name;
+        client.books.updateExactBook(m.book, [&](UploadResult result) { results.push_back(result); });
+    };
+    logIn();
+    openBook();
+    server.answerWith({.body = ""}, "update", 4);
+    upload("не дошло");
+    app.wait(kWholeSeries);
+    EXPECT_EQ(takeAlert(), "Ошибка updateExactBook");
+    upload("дошло");
+    exchange();
+    EXPECT_EQ(takeAlert(), "Готово");
+    EXPECT_THAT(results, ElementsAre(UploadResult::GaveUp, UploadResult::Saved));
+
+    server.inject(Fault::drop, "update");
+    upload("старое");
+    app.wait(1s);
+    upload("новое");
+    app.wait(kWholeSeries);
+    EXPECT_EQ(server.library.findBook(kBook)->name, "новое");
+}
+
+TEST_F(OperationsTest, NoForeignPageAndNoGiveUpPassesForALoginsAnswer) {
+    using enum AccountAnswer;
+    const auto tryLogin = [&](const std::string& password) {
+        std::optional<AccountAnswer> result;
+        client.accounts.tryToLogin("ann@example.org", password, [&](AccountAnswer answer, Table) { result = answer; });
+        app.wait(kWholeSeries);
+        return std::pair(result, takeAlert());
+    };
+    const auto quietly = [](AccountAnswer answer) { return testing::Pair(answer, ""); };
+    const auto failed = testing::Pair(Failed, "Ошибка tryToLogin");
+
+    EXPECT_THAT(tryLogin("p&ss"), quietly(Accepted));
+    EXPECT_THAT(tryLogin("wrong"), quietly(Refused));
+    server.answerWith({.body = R"({"username": "mts"})"}, "login");
+    EXPECT_THAT(tryLogin("p&ss"), quietly(Accepted));
+    for (const Response& page : {Response{.status = 403, .body = "{}"}, {.body = "megafon"}, {.body = "\n<html>"}}) {
+        server.answerWith(page, "login");
+        EXPECT_THAT(tryLogin("p&ss"), failed) << page.body;
+    }
+    server.goAway();
+    EXPECT_THAT(tryLogin("p&ss"), failed);
+}
+
+TEST_F(OperationsTest, RegistrationAndPasswordRestoreTellTheirAnswersApart) {
+    std::vector<AccountAnswer> registered;
+    std::vector<RestoreAnswer> restored;
+    const auto both = [&] {
+        client.accounts.passwordRestore("bo@example.org", [&](auto answer) { restored.push_back(answer); });
+        exchange();
+        client.accounts.tryToRegister("bo@example.org", "pw", "Бо", [&](auto answer) { registered.push_back(answer); });
+        app.wait(1100ms);
+    };
+    both();
+    both();
+    ASSERT_TRUE(m.busy.isntLocked());
+    server.inject(Fault::garble, ".php", 2);
+    both();
+
+    EXPECT_THAT(registered, ElementsAre(AccountAnswer::Accepted, AccountAnswer::Refused, AccountAnswer::Failed));
+    EXPECT_THAT(restored, ElementsAre(RestoreAnswer::UnknownEmail, RestoreAnswer::Sent));
+    EXPECT_EQ(takeAlert(), "Ошибка tryToRegister");
+    EXPECT_FALSE(m.busy.menuLock());
+}
+
+TEST_F(OperationsTest, ALikeCountsAfterAnHourAndIsUndoneOnlyWhenItGivesUp) {
+    openBook();
+    m.profile.curentBookAuthorId.set("1");
+    m.book.superLike = 1;
+    m.storage.saveData("totalTimeInApp", 3599);
+    client.readers.createNewLike(kBook, Like::Super);
+    client.readers.createNewDisLike(kBook);
+    app.wait(2s);
+    EXPECT_EQ(sent(".php"), 0u);
+
+    m.storage.saveData("totalTimeInApp", 3600);
+    server.inject(Fault::drop, "like", 2);
+    client.readers.createNewLike(kBook, Like::Super);
+    app.wait(kWholeSeries);
+    EXPECT_EQ(m.book.superLike, 1);
+    EXPECT_TRUE(m.profile.favorite_authors().has("1"));
+    EXPECT_THAT(server.library.marks, ElementsAre(testing::Field(&stand_in::Mark::superLiked, true)));
+    EXPECT_EQ(server.library.findBook(kBook)->earnings, 1) << "reported once, however often the like is tried";
+
+    server.goAway();
+    m.storage.saveData("story5001like", -1);
+    client.readers.createNewDisLike(kBook);
+    m.stories.openBook(6);
+    m.book.like = 1;
+    app.wait(kWholeSeries);
+    EXPECT_EQ(takeAlert(), "Ошибка createNewDisLike");
+    EXPECT_EQ(m.storage.loadData("story5001like"), "0");
+    EXPECT_EQ(m.book.like, 1) << "the mark of the book that is open now";
+}
+
+TEST_F(OperationsTest, ACommentIsSentOnceAndReachesReadersAndTheOneItAnswers) {
+    openBook();
+    const NewComment note{kBook, m.lua.record({{"id", 3}}), "Опечатка & ещё", "u1", "Бо"};
+    server.inject(Fault::drop, "create_comment");
+    client.readers.createNewComment(note);
+    app.wait(kWholeSeries);
+    EXPECT_EQ(takeAlert(), "Ошибка createNewComment");
+    EXPECT_EQ(sent("create_comment"), 1u);
+
+    m.book.comments = m.lua.list({"mine"});
+    client.readers.createNewComment(note);
+    exchange();
+    EXPECT_EQ(takeAlert(), "Готово");
+    EXPECT_EQ(m.storage.loadData("commentsstory5001"), R"(["mine"])");
+
+    std::optional<Comment> loaded;
+    client.readers.loadComments(kBook, [&](const Table& list) { loaded = Comment::read(m.lua, list[1]); });
+    exchange();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(std::tie(loaded->text, loaded->page, loaded->username), std::make_tuple(note.text, 3, note.username));
+
+    std::vector<CommentReply> replies;
+    client.readers.loadCommentsAnswers([&](auto list) { replies = list; });
+    exchange();
+    EXPECT_THAT(replies, ElementsAre(testing::FieldsAre(kBook, note.text)));
+}
+
+TEST_F(OperationsTest, ScriptsFetchModulesAndTranslateForTheCrowd) {
+    openBook();
+    server.serve("/module", "return 42");
+    const auto run = [&](const std::string& code) {
+        m.variables.set("base", server.url());
+        m.sandbox.runDeployLua(code);
+        app.wait(500ms);
+        return m.variables.get("got");
+    };
+    EXPECT_EQ(run("loadLua(base .. 'missing', function(text) got = text end)"), Value());
+    EXPECT_TRUE(app.waitFor("Модуль не был загружен", 20s));
+    EXPECT_EQ(run("loadLua(base .. 'module', function(text) got = text end)"), Value("return 42"));
+    EXPECT_EQ(run("loadEmptyLocaleString('de', function(list) got = list[1].text end)"), Value("Маяк"));
+    EXPECT_EQ(run("saveLocaleString('de', 5001, 'Turm', function(text) got = text end)"), Value("ok"));
+    EXPECT_EQ(run("loadEmptyLocaleString('de', function(list) got = #list end)"), Value(0));
+}
+
+TEST_F(OperationsTest, TheCodeRunnerFindsErrorsAndAnythingButItsReplyIsNoConnection) {
+    std::vector<Value> errors;
+    const auto check = [&](const std::string& code) {
+        m.outside.luaCheck(code, [&](const Table& reply) { errors.push_back(reply["Errors"]); });
+        exchange();
+    };
+    for (const Response& bad : {Response{.body = "[]"}, {.body = "{"}, {.status = 401, .body = "{}"}, {.status = 500}}) {
+        server.answerWith(bad, "rundotnet");
+        check("x = 1");
+    }
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_TRUE(app.waitFor("Нет связи с сервером проверки луа", 20s));
+
+    check("x = 1 + 2");
+    check("x = = 1");
+    EXPECT_THAT(errors, ElementsAre(Value(), testing::Property(&Value::isText, true)));
+}
+
+TEST_F(OperationsTest, ATranslationIsTheFirstTextOfTheAnswer) {
+    std::vector<std::optional<std::string>> heard;
+    const auto translate = [&] {
+        m.outside.translator.translateViaYandex("<да> &lt;", [&](auto text) { heard.push_back(text); }, "de");
+        exchange();
+    };
+    translate();
+    for (const char* answer : {"<text>one</text><text>two</text>", "</text><text>cut"}) {
+        server.answerWith({.body = answer}, "translate");
+        translate();
+    }
+    server.goAway();
+    translate();
+    EXPECT_THAT(heard, ElementsAre("[de] <да> &lt;", "one", std::nullopt));
+}
+
+}  // namespace
+}  // namespace moon::test

@@ -1,0 +1,122 @@
+#include "client_test.h"
+
+namespace moon::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TransportTest : public ClientTest {
+protected:
+    using ClientTest::ClientTest;
+
+    void askForComments() {
+        client.readers.loadComments(kBook, [this](const Table& list) { heard.push_back(list ? "list" : "nothing"); });
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(TransportTest, RetriesThreeTimesThenGivesUpAndTheNextFailureGetsNoRetry) {
+    server.inject(Fault::drop, ".php", TestServer::kAlways);
+    ASSERT_TRUE(m.busy.isntLocked());
+    askForComments();
+    app.wait(8990ms);
+    EXPECT_EQ(sent("comment"), 3u);
+    EXPECT_EQ(takeAlert(), "");
+
+    app.wait(20ms);
+    EXPECT_EQ(sent("comment"), 4u);
+    EXPECT_EQ(takeAlert(), "Ошибка loadComments");
+    EXPECT_TRUE(client.serverNotAvailable);
+    EXPECT_FALSE(m.busy.menuLock());
+    EXPECT_THAT(heard, IsEmpty());
+    app.wait(1s);
+    EXPECT_THAT(heard, ElementsAre("nothing"));
+
+    client.books.deleteBook(kBook, {});
+    exchange();
+    EXPECT_EQ(takeAlert(), "Ошибка deleteBook");
+}
+
+TEST_F(TransportTest, AnAnswerGivesAllRetriesBack) {
+    client.serverNotAvailable = true;
+    for (const Fault fault : {Fault::drop, Fault::unavailable, Fault::halfBody}) {
+        server.inject(fault, "comment", 3);
+        askForComments();
+        app.wait(kWholeSeries);
+    }
+    EXPECT_THAT(heard, ElementsAre("list", "list", "list"));
+    EXPECT_FALSE(client.serverNotAvailable);
+}
+
+TEST_F(TransportTest, RequestsThatFailTogetherShareTheRetries) {
+    server.inject(Fault::drop, ".php", TestServer::kAlways);
+    client.readers.getStoryViews(kBook);
+    client.readers.incrementStoryViews(kBook);
+    app.wait(kWholeSeries);
+    EXPECT_EQ(sent(".php"), 2u + 3u);
+}
+
+TEST_F(TransportTest, AServerThatNeverAnswersTimesOutAndIsAskedAgain) {
+    server.inject(Fault::hold, "comment");
+    askForComments();
+    app.wait(33'100ms);
+    EXPECT_THAT(heard, ElementsAre("list"));
+}
+
+TEST_F(TransportTest, OnlyTheNewestRequestIsAnswered) {
+    const std::pair<Callback, bool> newerRequests[] = {
+        {[&] { client.books.createNewBook({}); }, true},
+        {[&] { client.readers.tryAddViews(kBook, 1); }, true},
+        {[&] { client.readers.tryAddSilver(kBook, "ad"); }, true},
+        {[&] { client.lists.loadAllBooks({}, ListSource::BestOnly); }, true},
+        {[&] { client.readers.getStoryViews(kBook); }, false},
+        {[&] { client.books.getLen(kBook); }, false},
+    };
+    for (const auto& [newer, overtakes] : newerRequests) {
+        heard.clear();
+        server.inject(Fault::hold, "comment");
+        askForComments();
+        exchange();
+        newer();
+        exchange();
+        server.release();
+        app.wait(2s);
+        EXPECT_EQ(heard.empty(), overtakes) << server.requests(".php").back().path;
+    }
+}
+
+TEST_F(TransportTest, ADelayedEarningsReportDoesNotOvertakeWhatWasAskedMeanwhile) {
+    server.inject(Fault::hold, "comment");
+    client.readers.tryAddSilver(kBook, "ad");
+    askForComments();
+    app.wait(2s);
+    server.release();
+    exchange();
+    EXPECT_EQ(sent("silver"), 1u);
+    EXPECT_THAT(heard, ElementsAre("list"));
+}
+
+class SimulatorTest : public TransportTest {
+protected:
+    SimulatorTest() : TransportTest(inSimulator()) {}
+
+    static AppSetup inSimulator() {
+        AppSetup setup = library();
+        setup.system.simulator = true;
+        return setup;
+    }
+};
+
+TEST_F(SimulatorTest, TalksToTheTestCopyWithSixQuickTries) {
+    EXPECT_TRUE(json::decode2(m.lua, m.storage.loadData("best.json").value_or(""))["horror"].isTable());
+    server.inject(Fault::drop, "comment", TestServer::kAlways);
+    askForComments();
+    app.wait(5100ms);
+    EXPECT_EQ(sent("/copy_international_story/try_load_comment_new.php"), 6u);
+    EXPECT_EQ(takeAlert(), "Ошибка loadComments");
+}
+
+}  // namespace
+}  // namespace moon::test

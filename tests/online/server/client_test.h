@@ -15,13 +15,15 @@ namespace moon::test {
 class ClientTest : public testing::Test {
 protected:
     static constexpr BookId kBook = 5001;
-    static constexpr const char* kPages = R"([{"answers":[{"id":1,"text":"a<amp>b"}],"id":1,"text":"Начало"}])";
+    static constexpr const char* kPages =
+        R"([{"answers":[{"id":1,"text":"a<amp>b"}],"id":1,"text":"Начало"}])";
     /// Long enough for every retry and for the pause after the give-up.
     static constexpr Milliseconds kWholeSeries = 10'100ms;
 
     explicit ClientTest(AppSetup setup = library()) : app(connectedTo(server, std::move(setup))) {
         const auto author = server.library.addAccount("ann@example.org", "p&ss", "Анна").id;
-        server.library.addBook({.id = kBook, .name = "Маяк", .pages = kPages, .genre = "horror", .author = author});
+        server.library.addBook(
+            {.id = kBook, .name = "Маяк", .pages = kPages, .genre = "horror", .author = author});
         m.profile.userIdGen3.set("u1");
         app.setReactionTime(0ms);
     }

@@ -12,7 +12,8 @@ protected:
     CatalogueCallback show() {
         return [this](std::optional<CatalogueAnswer> list) {
             if (!list) return shown.push_back("nothing");
-            const auto& books = list->kind == CatalogueAnswer::Kind::Shelves ? list->shelves["new"] : list->books;
+            const auto& books =
+                list->kind == CatalogueAnswer::Kind::Shelves ? list->shelves["new"] : list->books;
             shown.push_back(books.empty() ? "empty" : books[0].name);
         };
     }
@@ -152,7 +153,8 @@ TEST(CatalogueData, KeepsWhatIsOfUseInAnAnswerOfTheWrongShape) {
               R"({"category":"","id":12,"likes":3,"name":"1984","state":2})");
 
     const auto mine = CatalogueAnswer::readMyBooks(
-        lua, json::decode2(lua, R"({"books": 1, "comments": [1, {"text": "paid", "options": "{\"runes\":5}"}]})"));
+        lua,
+        json::decode2(lua, R"({"books": 1, "comments": [1, {"text": "paid", "options": "{\"runes\":5}"}]})"));
     EXPECT_THAT(mine->books, IsEmpty());
     EXPECT_THAT(mine->comments, ElementsAre(testing::Field(&AuthorComment::isPaymentNote, true)));
 }

@@ -91,7 +91,8 @@ TEST_F(OperationsTest, NoForeignPageAndNoGiveUpPassesForALoginsAnswer) {
     using enum AccountAnswer;
     const auto tryLogin = [&](const std::string& password) {
         std::optional<AccountAnswer> result;
-        client.accounts.tryToLogin("ann@example.org", password, [&](AccountAnswer answer, Table) { result = answer; });
+        client.accounts.tryToLogin("ann@example.org", password,
+                                   [&](AccountAnswer answer, Table) { result = answer; });
         app.wait(kWholeSeries);
         return std::pair(result, takeAlert());
     };
@@ -102,7 +103,8 @@ TEST_F(OperationsTest, NoForeignPageAndNoGiveUpPassesForALoginsAnswer) {
     EXPECT_THAT(tryLogin("wrong"), quietly(Refused));
     server.answerWith({.body = R"({"username": "mts"})"}, "login");
     EXPECT_THAT(tryLogin("p&ss"), quietly(Accepted));
-    for (const Response& page : {Response{.status = 403, .body = "{}"}, {.body = "megafon"}, {.body = "\n<html>"}}) {
+    for (const Response& page :
+         {Response{.status = 403, .body = "{}"}, {.body = "megafon"}, {.body = "\n<html>"}}) {
         server.answerWith(page, "login");
         EXPECT_THAT(tryLogin("p&ss"), failed) << page.body;
     }
@@ -116,7 +118,8 @@ TEST_F(OperationsTest, RegistrationAndPasswordRestoreTellTheirAnswersApart) {
     const auto both = [&] {
         client.accounts.passwordRestore("bo@example.org", [&](auto answer) { restored.push_back(answer); });
         exchange();
-        client.accounts.tryToRegister("bo@example.org", "pw", "Бо", [&](auto answer) { registered.push_back(answer); });
+        client.accounts.tryToRegister("bo@example.org", "pw", "Бо",
+                                      [&](auto answer) { registered.push_back(answer); });
         app.wait(1100ms);
     };
     both();
@@ -125,7 +128,8 @@ TEST_F(OperationsTest, RegistrationAndPasswordRestoreTellTheirAnswersApart) {
     server.inject(Fault::garble, ".php", 2);
     both();
 
-    EXPECT_THAT(registered, ElementsAre(AccountAnswer::Accepted, AccountAnswer::Refused, AccountAnswer::Failed));
+    EXPECT_THAT(registered,
+                ElementsAre(AccountAnswer::Accepted, AccountAnswer::Refused, AccountAnswer::Failed));
     EXPECT_THAT(restored, ElementsAre(RestoreAnswer::UnknownEmail, RestoreAnswer::Sent));
     EXPECT_EQ(takeAlert(), "Ошибка tryToRegister");
     EXPECT_FALSE(m.busy.menuLock());
@@ -148,7 +152,8 @@ TEST_F(OperationsTest, ALikeCountsAfterAnHourAndIsUndoneOnlyWhenItGivesUp) {
     EXPECT_EQ(m.book.superLike, 1);
     EXPECT_TRUE(m.profile.favorite_authors().has("1"));
     EXPECT_THAT(server.library.marks, ElementsAre(testing::Field(&stand_in::Mark::superLiked, true)));
-    EXPECT_EQ(server.library.findBook(kBook)->earnings, 1) << "reported once, however often the like is tried";
+    EXPECT_EQ(server.library.findBook(kBook)->earnings, 1)
+        << "reported once, however often the like is tried";
 
     server.goAway();
     m.storage.saveData("story5001like", -1);
@@ -180,7 +185,8 @@ TEST_F(OperationsTest, ACommentIsSentOnceAndReachesReadersAndTheOneItAnswers) {
     client.readers.loadComments(kBook, [&](const Table& list) { loaded = Comment::read(m.lua, list[1]); });
     exchange();
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(std::tie(loaded->text, loaded->page, loaded->username), std::make_tuple(note.text, 3, note.username));
+    EXPECT_EQ(std::tie(loaded->text, loaded->page, loaded->username),
+              std::make_tuple(note.text, 3, note.username));
 
     std::vector<CommentReply> replies;
     client.readers.loadCommentsAnswers([&](auto list) { replies = list; });
@@ -211,7 +217,8 @@ TEST_F(OperationsTest, TheCodeRunnerFindsErrorsAndAnythingButItsReplyIsNoConnect
         m.outside.luaCheck(code, [&](const Table& reply) { errors.push_back(reply["Errors"]); });
         exchange();
     };
-    for (const Response& bad : {Response{.body = "[]"}, {.body = "{"}, {.status = 401, .body = "{}"}, {.status = 500}}) {
+    for (const Response& bad :
+         {Response{.body = "[]"}, {.body = "{"}, {.status = 401, .body = "{}"}, {.status = 500}}) {
         server.answerWith(bad, "rundotnet");
         check("x = 1");
     }
@@ -226,7 +233,8 @@ TEST_F(OperationsTest, TheCodeRunnerFindsErrorsAndAnythingButItsReplyIsNoConnect
 TEST_F(OperationsTest, ATranslationIsTheFirstTextOfTheAnswer) {
     std::vector<std::optional<std::string>> heard;
     const auto translate = [&] {
-        m.outside.translator.translateViaYandex("<да> &lt;", [&](auto text) { heard.push_back(text); }, "de");
+        m.outside.translator.translateViaYandex(
+            "<да> &lt;", [&](auto text) { heard.push_back(text); }, "de");
         exchange();
     };
     translate();

@@ -11,7 +11,8 @@ protected:
     using ClientTest::ClientTest;
 
     void askForComments() {
-        client.readers.loadComments(kBook, [this](const Table& list) { heard.push_back(list ? "list" : "nothing"); });
+        client.readers.loadComments(
+            kBook, [this](const Table& list) { heard.push_back(list ? "list" : "nothing"); });
     }
 
     std::vector<std::string> heard;

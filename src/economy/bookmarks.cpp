@@ -4,7 +4,7 @@
 #include "core/main.h"
 #include "economy/ads.h"
 #include "economy/notices.h"
-#include "engine/open_book.h"
+#include "economy/show_page_again.h"
 #include "engine/pipeline.h"
 #include "script/numbers.h"
 #include "shell/menus/left_menu.h"
@@ -95,18 +95,14 @@ void Bookmarks::offerAd(const Purchase& purchase) {
 void Bookmarks::watchAd(const Purchase& purchase) {
     m.pipeline.goAway(Leaving::Close2);
     m.ads.showAcceptedAd(
-        purchase.price == 1 ? purchase.onPaid : [this] { grantForAd(); }, [this] { showPageAgain(); });
+        purchase.price == 1 ? purchase.onPaid : [this] { grantForAd(); }, [this] { showPageAgain(m); });
 }
 
 void Bookmarks::grantForAd() {
     add(1);
-    showPageAgain();
+    showPageAgain(m);
     m.notices.animateSomeObject({.name = m.Rus("Закладки"), .imageFileName = "bookmark_item.png"});
     m.profile.updateProfile();
-}
-
-void Bookmarks::showPageAgain() {
-    m.pipeline.showPage(m.book.currentPage, m.book.currentPage, Arrival::Rect);
 }
 
 }  // namespace moon

@@ -21,21 +21,19 @@ public:
     void buySomethingForBookmarks(std::string title, double price, Callback onPaid, Callback onRefused = {});
 
     bool covers(double price) const;
-    /// Changes the balance in memory and in the side menu.
-    void add(double count);
     /// The sentence that ends every question about a price, with its leading blank.
     std::string balanceSentence() const;
 
 private:
     struct Purchase;
 
+    void add(double count);
     void offer(const Purchase& purchase);
     void askToConfirm(const Purchase& purchase);
     void pay(const Purchase& purchase);
     void offerAd(const Purchase& purchase);
     void watchAd(const Purchase& purchase);
     void grantForAd();
-    void showPageAgain();
     std::string withUnit(double count, std::string_view russianEnding) const;
 
     Main& m;

@@ -9,33 +9,24 @@ namespace {
 constexpr Milliseconds kPressTime = 300ms;
 constexpr double kFrameWidth = 1.5;
 
-struct Swell {
-    Group button;
-    Text caption;
-    Image shadow;
-
-    void play(Timers& timers, Transitions& transitions) const {
-        stretch(transitions, button, 1.05, 1.2);
-        stretch(transitions, shadow, 1.1025, 1.68, 0.3);
-        stretch(transitions, caption, 1.035, 1.035);
-        timers.after(kPressTime, button, [*this, &transitions] {
-            stretch(transitions, button, 1, 1);
-            stretch(transitions, shadow, 1, 1, 0);
-            stretch(transitions, caption, 1, 1);
-        });
-    }
-
-    static void stretch(Transitions& transitions, const Node& node, double xScale, double yScale,
-                        std::optional<double> alpha = {}) {
-        transitions.to(node, {.time = kPressTime,
-                              .xScale = xScale,
-                              .yScale = yScale,
-                              .alpha = alpha,
-                              .easing = Easing::OutExpo});
-    }
-};
-
 }  // namespace
+
+void Swell::play(Timers& timers, Transitions& transitions) const {
+    const auto stretch = [&transitions, time = time](const Node& node, double xScale, double yScale,
+                                                     std::optional<double> alpha = {}) {
+        transitions.to(
+            node,
+            {.time = time, .xScale = xScale, .yScale = yScale, .alpha = alpha, .easing = Easing::OutExpo});
+    };
+    stretch(button, kXScale, kYScale);
+    stretch(shadow, 1.1025, 1.68, 0.3);
+    stretch(caption, 1.035, 1.035);
+    timers.after(time, button, [*this, stretch] {
+        stretch(button, 1, 1);
+        stretch(shadow, 1, 1, 0);
+        stretch(caption, 1, 1);
+    });
+}
 
 Button Button::create(const Group& parent, const ButtonOptions& options, const Tools& tools) {
     const Group group = Group::create(parent, {.x = options.x, .y = options.y});
@@ -56,7 +47,7 @@ Button Button::create(const Group& parent, const ButtonOptions& options, const T
                                           .align = Align::Center,
                                           .color = options.textColor});
 
-    button.listener = [swell = Swell{group, button.caption, shadow}, swells = options.shadow,
+    button.listener = [swell = Swell{group, button.caption, shadow, kPressTime}, swells = options.shadow,
                        action = options.listener, &timers = tools.timers, &transitions = tools.transitions] {
         if (action) timers.after(kPressTime, swell.button, action);
         if (swells) swell.play(timers, transitions);

@@ -11,6 +11,19 @@ namespace moon {
 
 class Transitions;
 
+/// A press effect: the button swells over its shadow for `time`, and takes as long to settle.
+struct Swell {
+    static constexpr double kXScale = 1.05;
+    static constexpr double kYScale = 1.2;
+
+    void play(Timers& timers, Transitions& transitions) const;
+
+    Node button;
+    Node caption;
+    Node shadow;
+    Milliseconds time;
+};
+
 struct ButtonOptions {
     std::string text;
     double x = 0;

@@ -131,12 +131,16 @@ TEST_F(DrawerTest, ARowRunsOnceForADoubleTapAndNotWhileTheMenuMoves) {
     EXPECT_EQ(left.state(), Drawer::State::Hidden);
 }
 
-TEST_F(DrawerTest, TheRowThatRanLastSkipsOneTap) {
+TEST_F(DrawerTest, ARowRunsOnceForADoubleTapAndAgainAtTheNextOpening) {
     left.setRows({counted("Раз")});
-    choose(app, {"Раз"});
-    choose(app, {"Раз"});
-    EXPECT_EQ(runs, 1);
+    left.show();
+    app.wait(1s);
+    app.setReactionTime(0ms);
     app.tap("Раз");
+    app.setReactionTime(1s);
+    app.tap("Раз");
+    EXPECT_EQ(runs, 1);
+    choose(app, {"Раз"});
     EXPECT_EQ(runs, 2);
 }
 

@@ -119,6 +119,7 @@ void Drawer::slideShut(const Glide& panelGlide, const Glide& buttonGlide) {
 
 void Drawer::settle(State state) {
     state_ = state;
+    lastMenuClick_ = {};
     panelGroup_.setVisible(state != State::Hidden);
     m.variables.setGlobal(sysvar::menuOpened, state == State::Shown ? 1 : 0);
 }

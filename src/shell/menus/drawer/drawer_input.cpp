@@ -28,7 +28,6 @@ constexpr Milliseconds kPressTime = 100ms;
 constexpr Milliseconds kCloseDelay = 200ms;
 constexpr Milliseconds kFadeDelay = 400ms;
 constexpr Milliseconds kReleaseTime = 140ms;
-constexpr Milliseconds kRepeatGuardTime = 300ms;
 constexpr Milliseconds kLongPressTime = 1500ms;
 
 void playPress(Transitions& transitions, const RowView& view) {
@@ -102,13 +101,8 @@ void Drawer::bindRow(const MenuRow& row, const RowView& view) {
 }
 
 void Drawer::tapRow(const RowView& view, const Callback& listener) {
-    if (state_ != State::Shown) return;
-    if (lastMenuClick_ == view.group) {
-        m.timers.after(kRepeatGuardTime, lifetime_, [this] { lastMenuClick_ = {}; });
-        return;
-    }
-    lastMenuClick_ = view.group;
-    other().lastMenuClick_ = {};
+    // A double tap runs its row once.
+    if (state_ != State::Shown || std::exchange(lastMenuClick_, view.group) == view.group) return;
 
     if (listener) m.timers.after(kActionDelay, lifetime_, listener);
     m.timers.after(kCloseDelay, lifetime_, [this] { hide(); });

@@ -75,8 +75,9 @@ public:
             own.translated(0, lettering_.verticalAlign == VerticalAlign::Middle ? slack / 2 : 0);
         const QRectF visible = grown(canvas.visibleArea() & ink(), kOverhang * lettering_.fontSize);
         const auto paintLetters = [&](const Color& color, double offset) {
-            painter.setPen(toQt(color));
-            layout().paint(painter, lines.translated(0, offset), lettering_.align, visible);
+            canvas.paintGlyphs(ink(), toQt(color), [&](QPainter& pen) {
+                layout().paint(pen, lines.translated(0, offset), lettering_.align, visible);
+            });
         };
         if (const auto& emboss = lettering_.emboss) {
             const double offset = std::max(1.0, kEmbossOffset * lettering_.fontSize);

@@ -54,7 +54,7 @@ public:
         }
         const double resolution = std::sqrt(std::abs(outer.transform.determinant())) * snapshotZoom(*group);
         if (group->inMotion() && !outer.inMotion && refreshSnapshot(*group, state, resolution)) {
-            canvas(state).painter.drawImage(group->snapshot.area, group->snapshot.picture);
+            paintSnapshot(group->snapshot, state);
         } else {
             paintGroup(*group, state);
         }
@@ -91,6 +91,13 @@ private:
         for (const auto& child : group.children()) paint(*child, state);
     }
 
+    void paintSnapshot(const Snapshot& snapshot, const State& state) {
+        // The picture has a transparent margin, which smooths its edges at less cost.
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        canvas(state).painter.drawImage(snapshot.area, snapshot.picture);
+        painter_.setRenderHint(QPainter::Antialiasing);
+    }
+
     /// Painting upright and then transforming the picture is several times faster than painting
     /// transformed, even when the content changes too. False when the picture would be too large.
     bool refreshSnapshot(GroupItem& group, const State& state, double resolution) const {
@@ -123,6 +130,34 @@ private:
 };
 
 }  // namespace
+
+void Canvas::paintGlyphs(const QRectF& area, QColor color, const std::function<void(QPainter&)>& draw) const {
+    const double opacity = painter.opacity();
+    if (opacity == 1 && color.alpha() == 255) {
+        painter.setPen(color);
+        draw(painter);
+        return;
+    }
+    // Qt spreads each translucent glyph over its thread pool, which makes a fading page some thirty
+    // times slower than drawing opaque glyphs aside and blending them in at once.
+    const QTransform transform = painter.worldTransform();
+    const QRect pixels = (transform.mapRect(area) & clip).toAlignedRect();
+    if (pixels.isEmpty() || color.alpha() == 0) return;
+    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter aside(&layer);
+        aside.setRenderHints(painter.renderHints());
+        aside.setWorldTransform(transform * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
+        aside.setPen(QColor(color.rgb()));
+        draw(aside);
+    }
+    painter.resetTransform();
+    painter.setOpacity(opacity * color.alphaF());
+    painter.drawImage(pixels.topLeft(), layer);
+    painter.setOpacity(opacity);
+    painter.setWorldTransform(transform);
+}
 
 void paintScene(Stage& stage, QImage& frame) {
     if (frame.isNull()) return;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <functional>
 
 namespace moon::detail {
 
@@ -19,6 +20,9 @@ struct Canvas {
 
     /// `clip` in the item's own coordinates.
     QRectF visibleArea() const { return painter.worldTransform().inverted().mapRect(clip); }
+
+    /// Calls `draw` with a painter whose pen has this colour, for glyphs that lie within `area`.
+    void paintGlyphs(const QRectF& area, QColor color, const std::function<void(QPainter&)>& draw) const;
 };
 
 /// Paints the content area over the whole of `frame`.

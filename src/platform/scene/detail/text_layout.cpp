@@ -27,7 +27,7 @@ double alignedShare(Align align) {
 }  // namespace
 
 QFont toQt(const Font& font, int pixelSize) {
-    QStringList families{"Roboto", "Noto Sans", "Noto Sans Devanagari", "WenQuanYi Micro Hei"};
+    QStringList families{"Roboto", "Noto Sans Devanagari", "WenQuanYi Micro Hei"};
     if (!font.family.empty()) families.prepend(toQt(font.family));
     QFont result;
     result.setFamilies(families);

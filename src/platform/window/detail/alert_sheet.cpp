@@ -79,8 +79,9 @@ QWidget* AlertSheet::buildCard(const Alerts::Open& open, double scale) {
     const int cardWidth = qRound(kCardWidth * scale);
     const auto& labels = open.alert.buttons;
 
-    auto* buttons =
-        new QBoxLayout(labels.size() > kMaxButtonsInRow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    const bool inColumn = labels.size() > kMaxButtonsInRow;
+    const int buttonHeight = qRound(kButtonHeight * scale);
+    auto* buttons = new QBoxLayout(inColumn ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     buttons->setSpacing(padding / 2);
     auto* card = new QFrame(this);
     card->setObjectName("card");
@@ -94,7 +95,7 @@ QWidget* AlertSheet::buildCard(const Alerts::Open& open, double scale) {
     for (std::size_t index = 0; index < labels.size(); ++index) {
         auto* button = new QPushButton(toQt(labels[index]).replace(u'&', QLatin1String("&&")));
         button->setFont(toQt(Font::system(), fontPixels));
-        button->setFixedHeight(qRound(kButtonHeight * scale));
+        button->setFixedHeight(buttonHeight);
         button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this,
                 [this, id = open.id, index] { alerts_.close(id, index); });
@@ -102,8 +103,11 @@ QWidget* AlertSheet::buildCard(const Alerts::Open& open, double scale) {
     }
 
     text->setMinimumHeight(fontPixels);
-    text->document()->setTextWidth(cardWidth - 2 * padding);
-    const double wanted = text->document()->size().height() + buttons->sizeHint().height() + 3.5 * padding;
+    // The view sets the width of its own document, and only once it is shown.
+    const std::unique_ptr<QTextDocument> measured(text->document()->clone());
+    measured->setTextWidth(cardWidth - 2 * padding);
+    const double rows = inColumn ? static_cast<double>(labels.size()) : 1;
+    const double wanted = measured->size().height() + rows * (buttonHeight + buttons->spacing()) + 3 * padding;
     card->resize(cardWidth, qRound(std::min(wanted, kMaxHeightShare * height())));
     return card;
 }

@@ -13,11 +13,6 @@ namespace {
 
 enum class Via { BackKey, Home };
 
-void stopBookWork(Main& m) {
-    m.progress.stopEffects();
-    m.visits.cancelGlobalTimer();
-}
-
 void markAsLeft(Main& m) {
     m.variables.setGlobal(sysvar::userInQuest, 0);
 }
@@ -77,6 +72,12 @@ void showPreviousPage(Main& m) {
 
 }  // namespace
 
+void stopBookWork(Main& m) {
+    m.progress.stopEffects();
+    m.visits.cancelGlobalTimer();
+    markAsLeft(m);
+}
+
 void askToUpload(Main& m, const UploadChoices& choices) {
     m.alerts.showAlert(m.Rus(ls::dosave), m.Rus(ls::save_on_exit),
                        {{m.Rus(ls::save_on_exit_yes), choices.upload},
@@ -98,7 +99,6 @@ void stepBack(Main& m) {
     m.run.FIRSTLAUNCH = false;
     if (!onFirstPage || m.edition.SINGLE_BOOK_MODE) return jumpToFirstPage(m);
     if (!m.busy.isntLocked()) return;
-    markAsLeft(m);
     stopBookWork(m);
     leaveForCatalogue(m, Via::BackKey);
 }
@@ -106,7 +106,6 @@ void stepBack(Main& m) {
 void goHome(Main& m) {
     if (m.pipeline.transitionInProgress) return;
     stopBookWork(m);
-    markAsLeft(m);
     m.stories.checkSaveTimers();
     if (m.book.canEdit) return askAuthor(m, Via::Home);
 

@@ -7,6 +7,9 @@ namespace moon {
 
 struct Main;
 
+/// Ends the book's sounds, downloads and timers, and tells its scripts that the reader has left.
+void stopBookWork(Main& m);
+
 /// The back key. A reader goes to page 1 and from there to the catalogue; an author goes back through
 /// the history, and on page 1 is asked whether to upload the book before leaving it. Like
 /// `goHome`, it does nothing during a page change.

@@ -19,6 +19,9 @@ struct Account {
     bool loggedIn() const { return email && pass; }
 };
 
+/// Logs in: keeps the account for this run and for later ones.
+void rememberAccount(Core& core, Account account);
+
 /// Logs out: drops the account from memory, from storage and from the protected store.
 void forgetAccount(Core& core);
 

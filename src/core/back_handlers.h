@@ -3,6 +3,10 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/lifetime.h"
 
 namespace moon {
 
@@ -44,7 +48,7 @@ class BackHandlers {
 public:
     /// The handler of the outermost screen.
     BackHandler memoryBackButtonFunction = [] { return true; };
-    /// What the key calls now.
+    /// The handler of the screen on show, or the one that blocks the key.
     BackHandler backButtonFunction = memoryBackButtonFunction;
     /// The handler that an overlay has put aside.
     BackHandler backButtonFunctionReserve = memoryBackButtonFunction;
@@ -60,6 +64,19 @@ public:
         if (blocked()) backButtonFunction = backButtonFunctionReserve;
     }
 
+    /// What the key does now. True leaves it to the operating system.
+    bool press() {
+        std::erase_if(windows_, [](const auto& window) { return window.first.gone(); });
+        const BackHandler handler =
+            blocked() || windows_.empty() ? backButtonFunction : windows_.back().second;
+        return handler();
+    }
+
+    /// Gives the key to a window for as long as it exists, whatever screen is drawn beneath it.
+    void lendTo(Owner window, BackHandler handler) {
+        windows_.emplace_back(std::move(window), std::move(handler));
+    }
+
     /// Gives the key to a screen. Under an overlay that has blocked it, the key stays blocked.
     void install(BackHandler handler) {
         (blocked() ? backButtonFunctionReserve : backButtonFunction) = std::move(handler);
@@ -72,6 +89,7 @@ private:
     bool blocked() const { return backButtonFunction == blocker_; }
 
     BackHandler blocker_ = [] {};
+    std::vector<std::pair<Owner, BackHandler>> windows_;
 };
 
 }  // namespace moon

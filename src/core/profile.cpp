@@ -123,6 +123,10 @@ void Profile::copyOpenBook(const OpenBookState& book) {
     for (const auto& [name, value] : copies) record_.set(name, value);
 }
 
+bool Profile::isOwnBook(BookId book) const {
+    return std::ranges::any_of(myBooks().values(), [book](const Value& id) { return toBookId(id) == book; });
+}
+
 void Profile::hideBook(BookId book) {
     hiddenBooks_.set(std::to_string(book), sources_.clock.sinceEpoch().count());
     sources_.storage.saveJson("hiddenBooks", hiddenBooks_);

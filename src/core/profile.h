@@ -74,6 +74,9 @@ public:
     void hideBook(BookId book);
     bool checkHide(BookId book) const;
 
+    /// Whether the book is among the user's own.
+    bool isOwnBook(BookId book) const;
+
     /// The reader's collection without the hidden books, latest read first.
     std::vector<BookId> getBoughtBooksSorted() const;
 

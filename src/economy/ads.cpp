@@ -7,7 +7,6 @@
 #include "economy/analytics.h"
 #include "economy/levels.h"
 #include "economy/notices.h"
-#include "economy/unless_gone.h"
 #include "engine/open_book.h"
 #include "engine/pipeline.h"
 #include "engine/sandbox/sandbox.h"

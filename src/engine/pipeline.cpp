@@ -22,13 +22,6 @@ constexpr Milliseconds kOldPageTime = 700ms;
 /// Only a script that asks for pages in a loop has more changes than this waiting.
 constexpr std::size_t kMostWaitingChanges = 64;
 
-bool isAmong(BookId book, const Table& ids) {
-    for (const Value& id : ids) {
-        if (toBookId(id) == book) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void Pipeline::showPageNew(ShowPageOptions options) {
@@ -92,7 +85,7 @@ void Pipeline::prepare(ShowPageOptions& options) {
     OpenBook& book = in_.book;
     in_.downloads.queueImageLoader.reset();
     in_.ports.presentation.clearAnswerObjs();
-    if (book.bookId() && !isAmong(*book.bookId(), in_.core.profile.myBooks())) book.canEdit = false;
+    if (book.bookId() && !in_.core.profile.isOwnBook(*book.bookId())) book.canEdit = false;
 
     const PageRef asked = options.id.value_or(kFirstPage);
     if (asked.tab) book.tab = *asked.tab;

@@ -12,6 +12,13 @@ namespace moon {
 
 using Callback = std::function<void()>;
 
+/// The callback, made to do nothing once its owner is gone.
+inline Callback unlessGone(Owner owner, Callback callback) {
+    return [owner = std::move(owner), callback = std::move(callback)] {
+        if (callback && !owner.gone()) callback();
+    };
+}
+
 /// A weak handle to a started timer. Dropping the handle does not stop the timer.
 class Timer {
 public:

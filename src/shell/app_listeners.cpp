@@ -1,6 +1,7 @@
 #include "shell/app_listeners.h"
 
 #include "authoring/search/search_screen.h"
+#include "authoring/top_controls.h"
 #include "core/core.h"
 #include "core/main.h"
 #include "engine/pipeline.h"
@@ -30,7 +31,7 @@ bool AppListeners::onKeyEvent(const KeyEvent& event) {
         return true;
     }
     if (event.phase != KeyPhase::Up) return false;
-    if (event.key == Key::Back || event.key == Key::Escape) return !m.back.backButtonFunction();
+    if (event.key == Key::Back || event.key == Key::Escape) return !m.back.press();
     if (event.key == Key::Tab) m.side_menu.show();
     return event.key == Key::Tab;
 }
@@ -49,14 +50,17 @@ void AppListeners::onTurn() {
 }
 
 void AppListeners::redrawScreen() {
+    const BackHandler handler = m.back.screenHandler();
     if (m.pipeline.view() && m.book.currentPage) {
         m.pipeline.goAway();
         m.pipeline.showPageNew({.id = *m.book.currentPage,
                                 .zr_transition = Arrival::Appear,
                                 .noCalc = true,
                                 .isNewDemoPage = m.book.isDemoPage});
-    } else if (m.back.screenHandler() != m.back.memoryBackButtonFunction) {
-        m.back.screenHandler()();
+    } else if (handler == m.topControls.inStoryBackButtonFunction) {
+        // The page is away for a moment, and what took it away brings it back.
+    } else if (handler != m.back.memoryBackButtonFunction) {
+        handler();
     } else if (m.mainMenu.menuGroup) {
         m.mainMenu.menuGroup.remove();
         m.mainMenu.showMainMenu();

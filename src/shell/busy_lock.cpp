@@ -124,7 +124,7 @@ void BusyLock::hideWaysOut() {
 
 void BusyLock::cancel() {
     lockOut();
-    m.back.backButtonFunction();
+    m.back.press();
 }
 
 void BusyLock::returnToMainMenu() {

@@ -5,13 +5,15 @@
 
 namespace moon {
 
+enum class ListCommand;
 struct Main;
 
 /// The main menu and the actions that its buttons and the side menu share.
 class MainMenuScreen {
 public:
-    explicit MainMenuScreen(Main& m);
+    explicit MainMenuScreen(Main& m) : m(m) {}
 
+    /// Closes the book. A reader whose catalogue is not the Russian one gets that catalogue instead.
     void showMainMenu();
 
     // Each action slides the given group away, when there is one.
@@ -28,10 +30,20 @@ public:
     /// Clears whatever screen is shown, then calls `then`.
     void resetAll(const Callback& then = {});
 
+    /// Slides the menu or form on show away, and a new, empty one in. It is as wide as the layout column.
+    Group newMenuGroup();
+    void slideMenuOut();
+
     /// The main menu or the full-screen form on show.
     Group menuGroup;
 
 private:
+    void leaveBook();
+    void drawButtons();
+    void askToExit();
+    bool beginList(ListCommand list, const Group& leaving);
+    void slideAway(const Group& leaving);
+
     Main& m;
 };
 

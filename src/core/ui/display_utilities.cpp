@@ -42,6 +42,10 @@ void scaleToSize(const Node& node, double size) {
     node.setScale(longerSide > size ? size / longerSide : 1);
 }
 
+void fitWidth(const Node& node, double width) {
+    if (node.width() > width) node.setScale(width / node.width());
+}
+
 void removeWithDelay(Timers& timers, const Node& node, Milliseconds delay) {
     timers.after(delay, node, [node] { node.remove(); });
 }

@@ -14,6 +14,9 @@ class Frames;
 /// Fits the node into a square of that size, without ever enlarging it.
 void scaleToSize(const Node& node, double size);
 
+/// Shrinks the node evenly until it is no wider than that.
+void fitWidth(const Node& node, double width);
+
 void removeWithDelay(Timers& timers, const Node& node, Milliseconds delay = 1s);
 
 /// The nodes below `root` that are no groups.

@@ -6,7 +6,6 @@
 #include "economy/bookmarks.h"
 #include "economy/notices.h"
 #include "economy/show_page_again.h"
-#include "economy/unless_gone.h"
 #include "engine/history.h"
 #include "engine/progress.h"
 #include "engine/sandbox/sandbox.h"
@@ -53,8 +52,6 @@ void SaveSlots::showBookmarksWindow(SlotsMode mode) {
     files().checkDuplicates();
     if (window_.isOpen()) return;
 
-    keptBackHandler_ = m.back.screenHandler();
-    m.back.install(closeOnBack_);
     const auto choose = [this, mode](const Slot& slot) {
         mode == SlotsMode::Save ? paymentDialog({.name = slot.name, .replaces = slot}) : confirmLoad(slot);
     };
@@ -64,13 +61,11 @@ void SaveSlots::showBookmarksWindow(SlotsMode mode) {
                   .onChoose = choose,
                   .onLongPress = [this](const Slot& slot) { confirmDelete(slot); },
                   .onClose = [this] { closeBookmarksWindow(); }});
+    m.back.lendTo(window_.owner(), [this] { closeBookmarksWindow(); });
 }
 
 void SaveSlots::closeBookmarksWindow() {
-    window_.close([this] {
-        // A page drawn meanwhile has installed a newer handler.
-        if (m.back.screenHandler() == closeOnBack_) m.back.install(keptBackHandler_);
-    });
+    window_.close();
 }
 
 void SaveSlots::closeWindowSoon() {

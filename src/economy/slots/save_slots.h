@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "core/back_handlers.h"
 #include "core/ui/dialog_options.h"
 #include "economy/slots/slot_files.h"
 #include "economy/slots/slots_window.h"
@@ -53,8 +52,6 @@ private:
 
     Main& m;
     SlotsWindow window_{m};
-    BackHandler closeOnBack_ = [this] { closeBookmarksWindow(); };
-    BackHandler keptBackHandler_;
 };
 
 }  // namespace moon

@@ -37,15 +37,14 @@ void SlotsWindow::open(Contents contents) {
     m.transitions.from(panel_, {.time = kFadeTime, .scale = kHiddenScale, .alpha = 0});
 }
 
-void SlotsWindow::close(Callback onClosed) {
+void SlotsWindow::close() {
     if (!isOpen() || closing_.pending()) return;
     field_.setVisible(false);
     m.transitions.to(panel_, {.time = kFadeTime, .scale = kHiddenScale, .alpha = 0});
     m.transitions.to(shade_, {.time = kFadeTime, .alpha = 0});
-    closing_ = m.timers.after(kFadeTime, [this, root = root_, onClosed = std::move(onClosed)] {
+    closing_ = m.timers.after(kFadeTime, [this, root = root_] {
         m.scene.dropKeyboardFocus();
         root.remove();
-        onClosed();
     });
 }
 

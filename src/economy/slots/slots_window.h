@@ -30,9 +30,11 @@ public:
 
     /// True until it has faded out.
     bool isOpen() const { return static_cast<bool>(root_); }
+    Owner owner() const { return root_; }
+
     void open(Contents contents);
     /// Does nothing when it is closed or closing.
-    void close(Callback onClosed);
+    void close();
 
     /// The slot's button stays in its place, pale and deaf.
     void showAsDeleted(const Slot& slot);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/book_id.h"
 #include "platform/clock.h"
@@ -8,46 +9,63 @@
 
 namespace moon {
 
+struct CatalogueAnswer;
 struct CatalogueEntry;
 struct Main;
+struct Shelf;
 
 /// The list of books that was asked for last.
 enum class ListCommand { None, BestOnly, OnlineOnly, MyBooks };
 
-/// The screen with the shelves of books.
+/// The screen with the shelves of books. Delayed work of a screen is owned by its group and ends with it.
 class Catalogue {
 public:
-    explicit Catalogue(Main& m);
+    explicit Catalogue(Main& m) : m(m) {}
 
-    // These ask the server client for a list and show the answer with `showBooks`.
+    /// Closes the open book and replaces the screen. Without a list it shows the reader's collection,
+    /// or the main menu when that is empty or the list was an author's. It releases the busy lock.
+    void showBooks(const std::optional<CatalogueAnswer>& answer);
+
+    // These ask the server client for a list and show the answer.
     void showMyBooks();
     /// The list that `lastAllBooksCommand` names.
     void showAllBooks();
     /// The list of the profile's `currentGenre`.
     void showGenreBooks();
+    void showCards();
+    void showCollection();
 
     /// Releases the busy lock and fades the screen out. The screen stays, under the book.
     void getOutbooksGroup(Milliseconds delay = 0ms);
     /// Removes the screen.
-    void refreshBooksGroup();
+    void refreshBooksGroup() { booksGroup.remove(); }
+    /// Leaves for the main menu.
     void show_books_back_func();
 
     /// Draws a book's tile outside the screen, as if `parent` were a shelf and its origin the shelf's top
     /// left corner. `slot` is the place along the shelf, 1 for the first book.
     void drawLoneTile(const Group& parent, double slot, const CatalogueEntry& entry);
 
-    void hideMoneyBar();
-    /// Grants the daily bookmark when it is due.
+    /// Grants the daily bookmarks when they are due.
     void updateBookmarkTimer();
 
     /// The screen, while it exists.
     Group booksGroup;
     ListCommand lastAllBooksCommand = ListCommand::None;
     bool bestBooksVaultMode = false;
-    /// The book to which the list of an author's other books goes back.
+    /// The book to which the next screen goes back, in place of the main menu.
     std::optional<BookId> previosBookId;
 
 private:
+    void clearStage();
+    std::vector<Shelf> shelvesOf(const std::optional<CatalogueAnswer>& answer);
+    void saveQuickBooksLater(const std::vector<Shelf>& shelves);
+
+    void drawBars(const Group& column, bool cards);
+    void flipHideBought();
+    void returnToBook(BookId book);
+    void slideAway(Milliseconds time);
+
     Main& m;
 };
 

@@ -1,21 +1,60 @@
 #pragma once
 
-#include "core/book_id.h"
+#include "engine/show_page_options.h"
+#include "online/catalogue/book_source.h"
+#include "online/server/catalogue_data.h"
+#include "platform/timers.h"
 
 namespace moon {
 
+struct BookDownload;
 struct Main;
+
+struct LaunchRequest {
+    CatalogueEntry v;
+    /// Opens it in author mode.
+    bool editing = false;
+    /// How long the preview stands before the book's source is chosen.
+    Milliseconds delayBeforeStartLoading = 1000ms;
+    Arrival zr_transition = Arrival::Appear;
+};
 
 /// Opens a book from the catalogue or by its number.
 class Launcher {
 public:
-    explicit Launcher(Main& m);
+    explicit Launcher(Main& m) : m(m) {}
 
+    /// Makes it the open book and shows its preview at once; the pages follow. A later launch, and
+    /// leaving the book, end an earlier one.
+    void launchBook(const LaunchRequest& request);
+
+    /// Has the server make an empty book, and shows the author's list again.
+    void startNewBook();
+
+    /// Fetches the book with its information under the busy lock, and opens it at page 1.
     void loadExactQuestWithoutInfo(BookId book);
+
+    /// Opens a book that has been open before, with pages from the server.
+    void reloadFromServer(BookId book);
+
     void loadOtherBooksFromAuthorOfThisOne(BookId book);
 
 private:
+    void continueLaunch(Milliseconds delay, Callback step);
+    void storeEntry(const CatalogueEntry& entry);
+    LaunchFacts factsOfOpenBook(std::optional<int> serverLength) const;
+    void load(const LaunchFacts& facts);
+    void loadFromVault();
+    void loadFromDevice();
+    void loadFromServer();
+    void offerToLoad();
+    void askWhichCopy(const LaunchFacts& facts, const Callback& takeServerCopy);
+
+    void openNumbered(const BookDownload& download);
+    void failNumbered(std::optional<std::string> message);
+
     Main& m;
+    Timer nextStep_;
 };
 
 }  // namespace moon

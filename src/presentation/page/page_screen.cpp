@@ -7,7 +7,6 @@
 #include "core/main.h"
 #include "core/ui/input_effects.h"
 #include "engine/engine.h"
-#include "online/catalogue/catalogue.h"
 #include "presentation/answers/answers.h"
 #include "presentation/editors/editors.h"
 #include "presentation/page/panel.h"
@@ -16,8 +15,6 @@
 
 namespace moon {
 namespace {
-
-constexpr Milliseconds kMoneyBarDelay = 100ms;
 
 bool isNight(const Main& m) {
     return m.profile.nightMode() && !m.variables.isOn(sysvar::blockNightMode);
@@ -167,7 +164,6 @@ bool PageScreen::drawPageFunc(const PageDrawArgs& args) {
     drawControlsAndAnswers(view);
 
     if (args.scroll && !m.answers.nowLetsSelectImage) view->scrollView.scrollTo({.y = args.scroll->y});
-    m.timers.after(kMoneyBarDelay, [this] { m.catalogue.hideMoneyBar(); });
     return true;
 }
 

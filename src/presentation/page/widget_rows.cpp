@@ -5,6 +5,7 @@
 #include "core/main.h"
 #include "core/screen_metrics.h"
 #include "core/translator.h"
+#include "core/ui/display_utilities.h"
 #include "core/ui/interface_kit.h"
 #include "engine/downloads.h"
 #include "engine/open_book.h"
@@ -71,8 +72,7 @@ private:
                      .fontSize = screen_.defaultFontSize * 0.85 * (screen_.landscape() ? 1.4 : 1),
                      .align = Align::Center,
                      .color = view_.invert ? kWhite : kBlack});
-        const double widest = size_ + gap_ / 4;
-        if (caption.width() > widest) caption.setScale(widest / caption.width());
+        fitWidth(caption, size_ + gap_ / 4);
         caption.setY((size_ + caption.scaledHeight()) / 2);
         captions_.push_back(caption);
     }

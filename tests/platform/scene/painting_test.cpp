@@ -18,9 +18,16 @@ TEST_F(Painting, FillsStrokesAndAlphaThatMultiplies) {
     Line::create(root, {.points = {{400, 200}, {500, 300}}, .stroke = {6, kGreen}});
 
     const std::pair<Point, Color> expected[] = {
-        {{50, 50}, Color::grey(0.25)}, {{207, 50}, {0.075, 0, 0.925}}, {{197, 50}, kGreen}, {{450, 50}, kRed},
-        {{405, 5}, kBlack},            {{50, 250}, kRed},              {{70, 250}, kBlue},  {{250, 250}, kWhite},
-        {{265, 250}, kBlack},          {{450, 250}, kGreen},
+        {{50, 50}, Color::grey(0.25)},
+        {{207, 50}, {0.075, 0, 0.925}},
+        {{197, 50}, kGreen},
+        {{450, 50}, kRed},
+        {{405, 5}, kBlack},
+        {{50, 250}, kRed},
+        {{70, 250}, kBlue},
+        {{250, 250}, kWhite},
+        {{265, 250}, kBlack},
+        {{450, 250}, kGreen},
     };
     for (const auto& [place, color] : expected) {
         EXPECT_THAT(app.pixelAt(place), LooksLike(color)) << place.x << ", " << place.y;
@@ -28,7 +35,8 @@ TEST_F(Painting, FillsStrokesAndAlphaThatMultiplies) {
 }
 
 TEST_F(Painting, AnImageIsSizedTintedAndMirrored) {
-    const auto image = Image::create(root, writePicture("misnamed.jpg", Qt::white, Qt::blue), {.x = 200, .y = 100, .width = 400});
+    const auto image = Image::create(root, writePicture("misnamed.jpg", Qt::white, Qt::blue),
+                                     {.x = 200, .y = 100, .width = 400});
     EXPECT_EQ(image.height(), 200);
     image.setColor({1, 0, 0.5});
     EXPECT_THAT(app.pixelAt({100, 100}), LooksLike(Color{1, 0, 0.5}));
@@ -42,7 +50,8 @@ TEST_F(Painting, OnlyASoundRasterFileBecomesAnImage) {
     const auto file = app.dir() / "picture.png";
     EXPECT_FALSE(Image::create(root, file));
     EXPECT_FALSE(Image::create(root, app.dir()));
-    for (const char* content : {"<html>404</html>", "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>"}) {
+    for (const char* content :
+         {"<html>404</html>", "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>"}) {
         std::ofstream(file) << content;
         EXPECT_FALSE(Image::create(root, file)) << content;
     }

@@ -12,13 +12,16 @@ protected:
     Scrolling() {
         for (int i = 0; i < 30; ++i) {
             const std::string name = "row " + std::to_string(i);
-            noteTaps(Text::create(list, {.text = name, .x = 200, .y = i * 100 + 50.0, .width = 400, .height = 100}), name);
+            noteTaps(Text::create(list,
+                                  {.text = name, .x = 200, .y = i * 100 + 50.0, .width = 400, .height = 100}),
+                     name);
         }
     }
 
     double offset() const { return view.contentPosition().y; }
 
-    ScrollView view = ScrollView::create(root, {.y = 100, .width = 400, .height = 500, .anchor = anchor::kTopLeft});
+    ScrollView view =
+        ScrollView::create(root, {.y = 100, .width = 400, .height = 500, .anchor = anchor::kTopLeft});
     Group list = Group::create(view);
 };
 

@@ -17,7 +17,8 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 TEST_F(Texts, WrapAtWordsAndGrowWithTheirLines) {
-    const auto text = Text::create(root, {.text = "", .width = 250, .anchor = anchor::kTopLeft, .fontSize = 40});
+    const auto text =
+        Text::create(root, {.text = "", .width = 250, .anchor = anchor::kTopLeft, .fontSize = 40});
     const double line = text.height();
     EXPECT_NEAR(line, 50, 5);
 
@@ -38,12 +39,14 @@ TEST_F(Texts, MeasureBlanksAndFractionalSizes) {
 }
 
 TEST_F(Texts, EveryScriptHasGlyphsAndWrapsWithoutLoss) {
-    for (const std::string sample : {"Русский язык", "Türkçe Español", "中文日本語のテキスト", "한국어 텍스트", "हिन्दी भाषा"}) {
+    for (const std::string sample :
+         {"Русский язык", "Türkçe Español", "中文日本語のテキスト", "한국어 텍스트", "हिन्दी भाषा"}) {
         QTextLayout layout(QString::fromStdString(sample), detail::toQt(Font::system(), 30));
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();
-        for (const QGlyphRun& run : layout.glyphRuns()) EXPECT_FALSE(run.glyphIndexes().contains(0)) << sample;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            EXPECT_FALSE(run.glyphIndexes().contains(0)) << sample;
 
         const auto lines = Text::create(root, {.text = sample, .width = 110, .fontSize = 30}).lines();
         EXPECT_GT(lines.size(), 1) << sample;
@@ -71,7 +74,8 @@ TEST_F(Texts, ArePaintedWhereTheyAreAligned) {
     const auto block = Text::create(
         root, {.text = "■", .width = 600, .anchor = anchor::kTopLeft, .fontSize = 100, .color = kGreen});
     const double y = block.height() * 0.6;
-    for (const auto& [align, x] : {std::pair(Align::Left, 35.0), {Align::Center, 300.0}, {Align::Right, 565.0}}) {
+    for (const auto& [align, x] :
+         {std::pair(Align::Left, 35.0), {Align::Center, 300.0}, {Align::Right, 565.0}}) {
         EXPECT_THAT(app.pixelAt({565, y}), LooksLike(kBlack));
         block.setAlign(align);
         EXPECT_THAT(app.pixelAt({x, y}), LooksLike(kGreen));
@@ -83,7 +87,9 @@ TEST_F(Texts, ArePaintedWhereTheyAreAligned) {
 
 TEST_F(Texts, FontsComeFromTheDeviceOrFromAFile) {
     EXPECT_TRUE(app->fonts.has("Roboto"));
-    const auto widthIn = [&](const Font& font) { return Text::create(root, {.text = "illi", .font = font}).width(); };
+    const auto widthIn = [&](const Font& font) {
+        return Text::create(root, {.text = "illi", .font = font}).width();
+    };
     EXPECT_EQ(widthIn({.family = "No such family"}), widthIn(Font::system()));
     EXPECT_GT(widthIn(Font::systemBold()), widthIn(Font::system()));
 

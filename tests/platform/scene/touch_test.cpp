@@ -37,7 +37,10 @@ TEST_F(Touches, FindWhatIsDrawnUnderTheFinger) {
         {"transparent", [](Group, Rect r) { r.setAlpha(0); }, {300, 300}, false},
         {"transparent fill", [](Group, Rect r) { r.setFill(kTransparent); }, {300, 300}, true},
         {"hit-testable", [](Group, Rect r) { r.setAlpha(0), r.setHitTestable(true); }, {300, 300}, true},
-        {"hidden parent", [](Group g, Rect r) { g.setVisible(false), r.setHitTestable(true); }, {300, 300}, false},
+        {"hidden parent",
+         [](Group g, Rect r) { g.setVisible(false), r.setHitTestable(true); },
+         {300, 300},
+         false},
         {"turned away", [](Group, Rect r) { r.setRotation(45); }, {345, 345}, false},
         {"turned under", [](Group, Rect r) { r.setRotation(45); }, {365, 300}, true},
         {"clipped", [](Group, Rect r) { r.setScale(5); }, {410, 300}, false},
@@ -96,7 +99,8 @@ TEST_F(Touches, AButtonThatClosesItsScreenDoesNotTapThePageBehind) {
     noteTaps(square(root, 100, 100), "page");
     const auto screen = Group::create(root);
     const ImageSheet sheet{writePicture("close.png", Qt::red, Qt::blue), 100, 100};
-    SheetButton::create(screen, {.sheet = sheet, .x = 100, .y = 100, .onRelease = [screen] { screen.remove(); }});
+    SheetButton::create(screen,
+                        {.sheet = sheet, .x = 100, .y = 100, .onRelease = [screen] { screen.remove(); }});
 
     app.drag({100, 100}, {400, 100});
     ASSERT_TRUE(screen);

@@ -75,7 +75,8 @@ TEST_F(Animation, CallbacksMayStartAndEndAnything) {
     transitions.to(rect, {.time = 0ms, .onStart = note("start"), .onComplete = startMany});
     EXPECT_TRUE(heard.empty());
     const auto other = square(root, 0, 0);
-    transitions.to(other, {.x = 1, .onUpdate = [other](double) { other.remove(); }, .onComplete = note("done")});
+    transitions.to(other,
+                   {.x = 1, .onUpdate = [other](double) { other.remove(); }, .onComplete = note("done")});
     app.wait(1s);
     EXPECT_EQ(rect.y(), 99);
     EXPECT_THAT(heard, ElementsAre("start 1"));
@@ -93,9 +94,9 @@ TEST_F(Animation, FramesComeSixtyTimesASecondWhileTheirOwnerLasts) {
 
 TEST(Easings, HaveTheirShapes) {
     const std::tuple<Easing, double, double> cases[] = {
-        {Easing::OutQuad, 0.5, 0.75},       {Easing::InOutQuad, 0.25, 0.125}, {Easing::OutExpo, 0.5, 0.97},
-        {Easing::InBack, 0.5, -0.088},      {Easing::OutBack, 0.5, 1.088},    {Easing::InExpo, 1, 1},
-        {Easing::ContinuousLoop, 0.5, 1},   {Easing::ContinuousLoop, 1, 0},   {Easing::Linear, 7, 1},
+        {Easing::OutQuad, 0.5, 0.75},     {Easing::InOutQuad, 0.25, 0.125}, {Easing::OutExpo, 0.5, 0.97},
+        {Easing::InBack, 0.5, -0.088},    {Easing::OutBack, 0.5, 1.088},    {Easing::InExpo, 1, 1},
+        {Easing::ContinuousLoop, 0.5, 1}, {Easing::ContinuousLoop, 1, 0},   {Easing::Linear, 7, 1},
     };
     for (const auto& [easing, progress, share] : cases) EXPECT_NEAR(ease(easing, progress), share, 0.002);
 }

@@ -73,7 +73,8 @@ TEST_F(Window, ScalesTheSceneAndTurnsWithItsShape) {
     click({75, 45});
     EXPECT_THAT(takeHeard(), ElementsAre("corner"));
 
-    app->scene.onOrientation({}, [&](Orientation) { heard.push_back(std::to_string(app->scene.width() > 1000)); });
+    app->scene.onOrientation(
+        {}, [&](Orientation) { heard.push_back(std::to_string(app->scene.width() > 1000)); });
     view.resize(640, 400);
     catchUp();
     EXPECT_THAT(heard, ElementsAre("1"));
@@ -142,13 +143,16 @@ TEST_F(Window, AFieldReportsItsPhasesAndMayBeRemovedByThem) {
     second.focus();
     catchUp();
     type("b");
-    EXPECT_THAT(phases, ElementsAre(InputPhase::Began, InputPhase::Editing, InputPhase::Submitted, InputPhase::Ended));
+    EXPECT_THAT(phases, ElementsAre(InputPhase::Began, InputPhase::Editing, InputPhase::Submitted,
+                                    InputPhase::Ended));
     EXPECT_EQ(second.text(), "b");
 }
 
 TEST_F(Window, AlertsStackAndKeepInputFromTheApp) {
     noteTaps(square(root, 50, 50), "scene");
-    const auto note = [&](std::optional<std::size_t> button) { heard.push_back(button ? std::to_string(*button) : "none"); };
+    const auto note = [&](std::optional<std::size_t> button) {
+        heard.push_back(button ? std::to_string(*button) : "none");
+    };
     app->alerts.show({.title = "First", .buttons = {"OK"}, .onClose = note});
     app->alerts.show({.title = "Second", .buttons = {"Yes", "No"}, .onClose = note});
     catchUp();

@@ -107,7 +107,8 @@ QWidget* AlertSheet::buildCard(const Alerts::Open& open, double scale) {
     const std::unique_ptr<QTextDocument> measured(text->document()->clone());
     measured->setTextWidth(cardWidth - 2 * padding);
     const double rows = inColumn ? static_cast<double>(labels.size()) : 1;
-    const double wanted = measured->size().height() + rows * (buttonHeight + buttons->spacing()) + 3 * padding;
+    const double wanted =
+        measured->size().height() + rows * (buttonHeight + buttons->spacing()) + 3 * padding;
     card->resize(cardWidth, qRound(std::min(wanted, kMaxHeightShare * height())));
     return card;
 }

@@ -2,7 +2,6 @@
 
 #include "core/core.h"
 #include "core/main.h"
-#include "economy/unless_gone.h"
 #include "engine/answer_target.h"
 #include "engine/engine.h"
 #include "presentation/answers/clock/rooms.h"

@@ -1,0 +1,233 @@
+#include "online/catalogue/launcher.h"
+
+#include "core/core.h"
+#include "core/main.h"
+#include "economy/collection.h"
+#include "economy/notices.h"
+#include "engine/engine.h"
+#include "online/catalogue/catalogue.h"
+#include "online/server/server_client.h"
+#include "shell/busy_lock.h"
+#include "shell/main_menu.h"
+
+namespace moon {
+namespace {
+
+constexpr Milliseconds kChoiceDelay = 100ms;
+constexpr Milliseconds kFadeTime = 300ms;
+
+}  // namespace
+
+void Launcher::launchBook(const LaunchRequest& request) {
+    const CatalogueEntry& entry = request.v;
+    m.stories.openBook(entry.id);
+    m.book.canEdit = request.editing;
+    m.book.name = entry.name;
+    m.book.state = entry.state;
+    m.book.likes = Value(entry.likes).toText();
+    m.profile.curentBookAuthorId.set(entry.curentBookAuthorId);
+    m.profile.cover.set(entry.cover);
+    if (entry.genre) m.storage.saveData(m.book.key(book_key::genre), entry.genre);
+    m.storage.saveData(m.book.key(book_key::storyViews), 0);
+    m.server.readers.incrementStoryViews(entry.id);
+    m.server.readers.getStoryViews(entry.id);
+
+    m.stories.loadPreview(entry.first_page);
+    if (entry.first_page) {
+        m.pipeline.showPageNew(
+            {.id = kFirstPage, .zr_transition = request.zr_transition, .isDemoPage = true});
+    }
+    continueLaunch(request.delayBeforeStartLoading, [this, entry] {
+        storeEntry(entry);
+        continueLaunch(kChoiceDelay, [this, length = entry.len] { load(factsOfOpenBook(length)); });
+    });
+}
+
+void Launcher::continueLaunch(Milliseconds delay, Callback step) {
+    nextStep_.cancel();
+    nextStep_ = m.timers.after(delay, m.book.lifetime(), [this, step = std::move(step)] {
+        const bool previewLeft = m.stories.dontLoadNextBook;
+        if (!previewLeft) step();
+    });
+}
+
+void Launcher::storeEntry(const CatalogueEntry& entry) {
+    const auto store = [this](KeySuffix suffix, const Value& value) {
+        m.storage.saveData(m.book.key(suffix), value);
+    };
+    m.server.readers.getStoryViews(entry.id);
+    store(book_key::storyViews, m.book.storyViews);
+
+    m.storage.saveData(book_key::last::storyName, m.book.storyName());
+    // An empty text would read as a damaged file.
+    store(book_key::name, entry.name.empty() ? Value() : Value(entry.name));
+    store(book_key::state, static_cast<int>(entry.state));
+    store(book_key::bookId, entry.id);
+    store(book_key::len, entry.len);
+    store(book_key::cover, entry.cover.value_or(""));
+    if (!m.book.canEdit) {
+        store(book_key::likes, entry.likes);
+        store(book_key::dislikes, entry.dislikes);
+    }
+
+    // The preview's calculations are forgotten: the book's own first page will make them again.
+    m.progress.loadReadingState();
+    m.progress.loadPosition();
+    if (m.book.currentPage.value_or(0) == 0) m.book.currentPage = kFirstPage;
+    store(book_key::currentPage, m.book.currentPage);
+    store(book_key::tab, m.book.tab);
+
+    m.profile.currentEditGenre.set(m.book.canEdit ? m.storage.loadData(m.book.key(book_key::genre))
+                                                  : std::nullopt);
+    if (entry.freeviews) m.profile.freeviews.set(entry.freeviews);
+    m.profile.updateProfile();
+}
+
+LaunchFacts Launcher::factsOfOpenBook(std::optional<int> serverLength) const {
+    const BookId book = *m.book.bookId();
+    return {.serverLength = serverLength,
+            .deviceLength = m.bookFiles.storedLength(book),
+            .editing = m.book.canEdit,
+            .fromOwnList = m.catalogue.lastAllBooksCommand == ListCommand::MyBooks,
+            .ownBook = m.profile.isOwnBook(book),
+            .shipped = m.bestList.isBookFromBest(book),
+            .inCollection = m.collection.checkBuy(),
+            .serverDown = m.server.serverNotAvailable};
+}
+
+void Launcher::load(const LaunchFacts& facts) {
+    switch (chooseSource(facts)) {
+        case BookSource::Vault: return loadFromVault();
+        case BookSource::Device: return loadFromDevice();
+        case BookSource::DeviceInstead:
+            loadFromDevice();
+            return m.notices.animate_new_announce(m.Rus("Сервер недоступен, книга загружена из памяти"));
+        case BookSource::AskAuthor: return askWhichCopy(facts, [this] { loadFromServer(); });
+        case BookSource::Server: return loadFromServer();
+        case BookSource::TapToLoad: return offerToLoad();
+    }
+}
+
+void Launcher::loadFromVault() {
+    m.stories.loadStoryFromVault();
+    m.busy.lockOut();
+    if (!m.server.serverNotAvailable) m.stories.refreshComments();
+}
+
+void Launcher::loadFromDevice() {
+    const auto load = [this] {
+        m.stories.loadStoryFromHard();
+        m.busy.lockOut();
+    };
+    m.server.serverNotAvailable ? load() : m.stories.refreshComments(load);
+}
+
+void Launcher::loadFromServer() {
+    m.server.books.loadExactBook(
+        *m.book.bookId(), [this](BookDownload download) { m.stories.showLoadedBook(std::move(download)); });
+}
+
+void Launcher::offerToLoad() {
+    if (!m.book.pages().has(kFirstPage)) {
+        const Page placeholder = Page::make(m.lua, kFirstPage, m.Rus("Текст не был загружен"));
+        placeholder.editAnswers().append(m.lua.record({{field::id, kFirstPage}, {field::text, ""}}));
+        m.stories.loadPreview(placeholder.table());
+    }
+    m.pipeline.showPageNew({.id = kFirstPage, .zr_transition = Arrival::Instant, .isNewDemoPage = true});
+}
+
+void Launcher::askWhichCopy(const LaunchFacts& facts, const Callback& takeServerCopy) {
+    const int server = LaunchFacts::counted(facts.serverLength);
+    const int device = LaunchFacts::counted(facts.deviceLength);
+    const std::string fromServer = m.Rus("С сервера");
+    const std::string fromDevice = m.Rus("С устройства");
+    const std::string message =
+        m.Rus("Версия Вашего квеста на сервере ") + (server < device ? m.Rus("меньше") : m.Rus("больше")) +
+        m.Rus(" по объёму, чем версия на устройстве. На сервере: ") + std::to_string(server) +
+        m.Rus(" байт, на устройстве: ") + std::to_string(device) +
+        m.Rus(" байт. Какую версию вы хотите загрузить?\n\n(Если вы не уверены, выбирайте '") +
+        (server < device ? fromDevice : fromServer) + "')";
+
+    const auto choice = [this](Callback load, std::string toast) {
+        return unlessGone(m.book.lifetime(), [this, load = std::move(load), toast = std::move(toast)] {
+            load();
+            m.notices.animate_new_announce(toast);
+        });
+    };
+    const auto cancel = [this] {
+        if (!m.busy.isntLocked()) return;
+        m.pipeline.goAway();
+        m.account.loggedIn() ? m.catalogue.showMyBooks() : m.mainMenu.showMainMenu();
+    };
+    m.alerts.showAlert(m.Rus("Внимание"), message,
+                       {{fromServer, choice(takeServerCopy, m.Rus("Квест загружается из Интернета"))},
+                        {fromDevice, choice([this] { loadFromDevice(); }, m.Rus("Квест загружен из памяти"))},
+                        {m.Rus("Отмена"), cancel}},
+                       cancel);
+}
+
+void Launcher::startNewBook() {
+    if (!m.busy.isntLocked()) return;
+    m.server.books.createNewBook([this](const auto&) {
+        m.catalogue.getOutbooksGroup();
+        m.timers.after(kFadeTime, [this] {
+            m.catalogue.refreshBooksGroup();
+            m.catalogue.showMyBooks();
+        });
+    });
+}
+
+void Launcher::reloadFromServer(BookId book) {
+    m.pipeline.lockAuthorCabinet = true;
+    m.stories.openBook(book);
+    m.book.name = m.storage.loadData(m.book.key(book_key::name)).value_or("");
+    m.book.state = toBookState(Value(m.storage.loadData(m.book.key(book_key::state))));
+    loadFromServer();
+}
+
+void Launcher::loadOtherBooksFromAuthorOfThisOne(BookId book) {
+    m.server.lists.loadAuthorsBooks(book, [this](const auto& answer) { m.catalogue.showBooks(answer); });
+    m.busy.lockOut();
+}
+
+void Launcher::loadExactQuestWithoutInfo(BookId book) {
+    if (!m.busy.isntLocked()) return;
+    m.pipeline.lockAuthorCabinet = true;
+    const auto refused = [this](const std::string& answer) {
+        failNumbered(answer == "no" ? m.Rus("Такого квеста не существует.")
+                                    : m.Rus("Неизвестная ошибка попробуйте позже."));
+    };
+    m.server.books.loadExactBookAndInfo(
+        {.book = book,
+         .onBook = [this](const BookDownload& download) { openNumbered(download); },
+         .onFailure = refused,
+         .makeOpen = true});
+}
+
+void Launcher::openNumbered(const BookDownload& download) {
+    if (download.outcome == BookDownload::Outcome::GaveUp) return failNumbered(std::nullopt);
+    if (!download.pages) return failNumbered(m.Rus("Такого квеста не существует."));
+
+    m.book.currentPage.reset();
+    m.book.tab = 0;
+    m.profile.cover.set(m.storage.loadData(m.book.key(book_key::cover)));
+    m.profile.currentEditGenre.clear();
+    m.profile.updateProfile();
+    m.mainMenu.resetAll();
+
+    const Callback takeServerCopy = [this, download] { m.stories.showLoadedBook(download); };
+    const LaunchFacts facts = factsOfOpenBook(Value(m.storage.loadData(m.book.key(book_key::len))).toInt());
+    facts.ownBook&& facts.copiesDiffer() ? askWhichCopy(facts, takeServerCopy) : takeServerCopy();
+}
+
+void Launcher::failNumbered(std::optional<std::string> message) {
+    if (message) m.alerts.showAlert(m.Rus("Упс"), std::move(message), {m.Rus("OK")});
+    m.pipeline.lockAuthorCabinet = false;
+    m.busy.lockOut();
+    // The caller may have cleared the screen for the book.
+    if (m.mainMenu.menuGroup || !m.pipeline.draw().gone()) return;
+    m.mainMenu.resetAll();
+    m.mainMenu.showMainMenu();
+}
+
+}  // namespace moon

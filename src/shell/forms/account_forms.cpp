@@ -1,0 +1,116 @@
+#include "core/core.h"
+#include "core/main.h"
+#include "online/server/server_client.h"
+#include "shell/busy_lock.h"
+#include "shell/forms/forms.h"
+#include "shell/main_menu.h"
+
+// The half of `Forms` that is about the account.
+namespace moon {
+
+void Forms::showAuthWindow() {
+    const Form form = open();
+    addMainMenuButton(form, 10);
+    form.button(m.Rus("Войти как писатель"), 75, [this] { showLoginWindow(); });
+    form.button(m.Rus("Зарегистрировать писателя"), 90,
+                [this] { showLoginWindow(AccountForm::Registration); });
+}
+
+void Forms::showLoginWindow(AccountForm kind) {
+    const Form form = open();
+    const TextInput email = form.field(m.Rus("Введите email"), 12, {.type = InputType::Email});
+    const TextInput password = form.passwordField(m.Rus("Введите пароль"), 29);
+    onSubmit(email, [password] { password.focus(); });
+    addMainMenuButton(form, 77.5);
+
+    if (kind == AccountForm::Registration) {
+        const TextInput nickname = form.field(m.Rus("Введите псевдоним"), 46);
+        const Callback send = [=, this] {
+            registerAccount(
+                {.email = cleanText(email), .username = nickname.text(), .pass = cleanText(password)});
+        };
+        onSubmit(password, [nickname] { nickname.focus(); });
+        onSubmit(nickname, send);
+        form.button(m.Rus("Зарегистрироваться"), 65, send);
+        return;
+    }
+
+    const Callback send = [=, this] { logIn(email, password); };
+    onSubmit(password, send);
+    form.button(m.Rus("Войти"), 47, send);
+    if (m.edition.WINDOWS_BUILD) {
+        form.label(m.Rus("Зарегистрироваться можно \nв приложении \"Лунные Свитки\" на Google Play"), 54.75,
+                   0.55);
+    }
+    form.button(m.Rus("Регистрация"), 62.5, [this] { showLoginWindow(AccountForm::Registration); });
+    form.button(m.Rus("Забыли пароль?"), 92.5, [this] { restorePassword(); });
+}
+
+void Forms::logIn(const TextInput& email, const TextInput& password) {
+    if (!m.busy.isntLocked()) return;
+    const std::string wrongPair = m.Rus("Неверный email или пароль.");
+    if (email.text().size() < 2) return refuseAccount(wrongPair);
+
+    const Account account{.email = cleanText(email), .pass = cleanText(password)};
+    m.server.accounts.tryToLogin(*account.email, *account.pass,
+                                 [=, this](AccountAnswer answer, const Table& profile) {
+                                     if (answer == AccountAnswer::Refused) refuseAccount(wrongPair);
+                                     if (answer != AccountAnswer::Accepted) return;
+                                     Account known = account;
+                                     known.username = profile["username"].asText();
+                                     rememberAccount(m.core, std::move(known));
+                                     if (profile) m.profile.replace(profile);
+                                     m.mainMenu.showMainMenu();
+                                 });
+}
+
+void Forms::registerAccount(const Account& account) {
+    if (!m.busy.isntLocked()) return;
+    m.server.accounts.tryToRegister(*account.email, *account.pass, *account.username,
+                                    [=, this](AccountAnswer answer) {
+                                        if (answer == AccountAnswer::Refused)
+                                            refuseAccount(m.Rus("Такой email уже зарегистрирован."));
+                                        if (answer != AccountAnswer::Accepted) return;
+                                        rememberAccount(m.core, account);
+                                        m.mainMenu.showMainMenu();
+                                        m.profile.updateProfile();
+                                    });
+}
+
+void Forms::refuseAccount(std::string reason) {
+    alertError(std::move(reason));
+    forgetAccount(m.core);
+}
+
+void Forms::restorePassword() {
+    const Form form = open();
+    form.label(m.Rus("Введите email, который был использован при регистрации"), 7);
+    const TextInput email = form.field("", 17, {.type = InputType::Email});
+    const Callback send = [this, email] { requestPassword(email); };
+    onSubmit(email, send);
+    form.button(m.Rus("Выслать пароль на почту"), 30, send);
+    addMainMenuButton(form, 45);
+    form.button(m.Rus("К окну входа"), 60, [this] { showLoginWindow(); });
+}
+
+void Forms::requestPassword(const TextInput& email) {
+    const std::string address = cleanText(email);
+    if (address.size() < 2 || address.find('@') == std::string::npos) {
+        return m.dialogs.showError(m.Rus("Введенный email некорректен"));
+    }
+    email.setText(address);
+    m.server.accounts.passwordRestore(address, [this, email](RestoreAnswer answer) {
+        const auto tell = [this](std::string text) {
+            m.dialogs.showMessage({.header = m.Rus("Восстановление пароля"), .text = std::move(text)});
+        };
+        switch (answer) {
+            case RestoreAnswer::NotSent: return tell(m.Rus("Неизвестная ошибка, попробуйте позже."));
+            case RestoreAnswer::UnknownEmail: return tell(m.Rus("Указанный email не зарегистрирован."));
+            case RestoreAnswer::Sent: tell(m.Rus("На указанный email был выслан пароль. Проверьте почту."));
+        }
+        // The user may have gone on to another screen meanwhile.
+        if (email) showLoginWindow();
+    });
+}
+
+}  // namespace moon

@@ -1,0 +1,76 @@
+#include "shell/forms/forms.h"
+
+#include "core/core.h"
+#include "core/main.h"
+#include "engine/pipeline.h"
+#include "engine/stories.h"
+#include "online/catalogue/catalogue.h"
+#include "online/catalogue/launcher.h"
+#include "shell/busy_lock.h"
+#include "shell/main_menu.h"
+
+namespace moon {
+
+Form Forms::open() {
+    m.catalogue.refreshBooksGroup();
+    m.back.install([this] { m.mainMenu.showMainMenu(); });
+    return {m, m.mainMenu.newMenuGroup()};
+}
+
+void Forms::addMainMenuButton(const Form& form, double y) {
+    form.button(m.Rus("Главное меню"), y, [this] { m.mainMenu.showMainMenu(); });
+}
+
+void Forms::alertError(std::string message) {
+    m.alerts.showAlert(m.Rus("Ошибка"), std::move(message), {m.Rus("OK")});
+    m.busy.lockOut();
+}
+
+void Forms::showSearchWindow() {
+    const Form form = open();
+    const TextInput number =
+        form.field(m.Rus("Введите номер квеста"), 12,
+                   {.height = 10 * m.screen.shx, .type = InputType::Number, .align = Align::Center});
+    const Callback find = [this, number] { findBook(number); };
+    onSubmit(number, find);
+    form.button(m.Rus("Найти"), 25, find);
+    addMainMenuButton(form, 40);
+}
+
+void Forms::findBook(const TextInput& number) {
+    const auto book = toBookId(cleanText(number));
+    if (number.text().size() < 2 || !book) return alertError(m.Rus("Введите номер квеста."));
+    m.launcher.loadExactQuestWithoutInfo(*book);
+}
+
+void Forms::showRenameWindow() {
+    const ScreenMetrics& screen = m.screen;
+    const Form form(m, m.mainMenu.newMenuGroup());
+    const Group window = form.group();
+    m.back.install([this, window] {
+        if (!window) return;
+        window.remove();
+        m.pipeline.showPageNew({.id = m.book.currentPage});
+    });
+    const TextInput box = m.zr_interface.newTextBox(window,
+                                                    {.text = m.book.name,
+                                                     .x = screen.sw / 2,
+                                                     .y = 30 * screen.shx,
+                                                     .width = 85 * screen.swx,
+                                                     .height = 30 * screen.shx,
+                                                     .fontSize = 2 * screen.fontSize},
+                                                    Toolbar::Suppressed);
+    form.button(m.Rus("Сохранить название"), 7, [this, window, box] { rename(window, box.text()); });
+}
+
+void Forms::rename(const Group& window, const std::string& name) {
+    if (window != m.mainMenu.menuGroup) return;
+    if (name.empty()) return m.dialogs.showError(m.Rus("Название слишком короткое."));
+    m.book.name = name;
+    m.stories.saveStoryToServer();
+    m.storage.saveData(m.book.key(book_key::name), name);
+    m.mainMenu.slideMenuOut();
+    m.pipeline.showPageNew({.id = m.book.currentPage});
+}
+
+}  // namespace moon

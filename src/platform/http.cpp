@@ -108,11 +108,18 @@ private:
         if (body_.size() > options_.maxBodyBytes || !wanted()) end(std::nullopt);
     }
 
+    /// Qt may report no error for a connection that closed right behind the last bytes it read.
+    bool isCutShort() const {
+        const bool countsPackedBytes = reply_->hasRawHeader("Content-Encoding");
+        return !countsPackedBytes &&
+               body_.size() < reply_->header(QNetworkRequest::ContentLengthHeader).toULongLong();
+    }
+
     std::optional<HttpAnswer> takeAnswer() {
         // Qt reports a 4xx status as an error of the content, numbered after those of the connection.
         const bool isErrorPage = status() >= 400 && reply_->error() >= QNetworkReply::ContentAccessDenied;
         const bool complete = reply_->error() == QNetworkReply::NoError || isErrorPage;
-        if (!complete || status() < 200 || status() >= 500) return std::nullopt;
+        if (!complete || isCutShort() || status() < 200 || status() >= 500) return std::nullopt;
         return HttpAnswer{.status = status(), .body = std::move(body_)};
     }
 

@@ -259,6 +259,7 @@ TEST_F(LibraryMenu, AnotherServerTakesTheRussianShelvesAway) {
 }
 
 TEST_F(LibraryMenu, OpensTheGroupAndEndsTheApp) {
+    app.wait(3s);  // Past the start-up notice, which would show on a Sunday too.
     app.clock().setDate(ManualClock::kDefaultDate + 4 * 24h);
     m.side_menu.applyLayout(MenuLayout::ShowBestBooks);
     choose(app, {"Воскресный спойлер"});

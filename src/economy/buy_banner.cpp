@@ -82,7 +82,6 @@ Group drawShowcase(Main& m, const Group& banner) {
                                        "Интернета\nПоддержите автора квеста рунами"),
                          .y = 0.2 * kPanel.height,
                          .width = 0.85 * kPanel.width,
-                         .height = 0.3 * kPanel.height,
                          .fontSize = 40,
                          .align = Align::Center,
                          .color = kBlack});
@@ -133,12 +132,13 @@ void animateBuyBanner(Main& m, const BannerOptions& options) {
     m.timers.after(kKeepInFrontTime, banner, [keepInFront = keepInFront]() mutable { keepInFront.cancel(); });
 
     // In landscape the picture is narrower than the screen.
-    const Rect background = m.zr_interface.newBackdrop(banner, kTransparent);
+    const Rect background = m.zr_interface.newBackdrop(banner, kBlack);
     background.setPosition(0, 0);
+    background.setHitTestable(true);
     const Image picture = m.zr_interface.newImage(
-        banner, "bg5.jpg",
-        {.y = 0.1 * screen.sh, .width = 1.4 * screen.sw, .height = 1.2 * screen.sh, .alpha = 0});
-    m.transitions.to(picture, {.time = kFadeTime, .alpha = 1});
+        banner, "bg5.jpg", {.y = 0.1 * screen.sh, .width = 1.4 * screen.sw, .height = 1.2 * screen.sh});
+    for (const Node& node : {Node(background), Node(picture)})
+        m.transitions.from(node, {.time = kFadeTime, .alpha = 0});
 
     closeAfterCountdown(m, banner, background, options.instant ? 0 : kCountdown - 1);
     if (!options.instant) drawLogo(m, banner);

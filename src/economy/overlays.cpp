@@ -58,6 +58,7 @@ void Overlays::present(const Prize& prize) {
     shade.setHitTestable(true);
     m.transitions.to(shade, {.time = kFadeTime, .alpha = 0.75});
 
+    flyIn(overlay, prize.draw(overlay));
     for (const Prize::Line& line : prize.lines) {
         Text::create(overlay, {.text = line.text,
                                .y = line.y * screen.sh - screen.centerY,
@@ -65,7 +66,6 @@ void Overlays::present(const Prize& prize) {
                                .fontSize = 1.75 * screen.defaultFontSize,
                                .align = Align::Center});
     }
-    flyIn(overlay, prize.draw(overlay));
     m.timers.after(prize.stay, overlay, [this, overlay] { dismiss(overlay); });
 }
 

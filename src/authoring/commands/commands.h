@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "authoring/commands/help_texts.h"
+#include "authoring/commands/language.h"
+
 namespace moon {
 
 struct Main;
@@ -14,15 +17,35 @@ struct CommandRequest {
     bool noInversions = false;
 };
 
-/// Applies the commands that an author types into an answer.
-class Commands {
+/// Applies the commands that an author types into an answer of the open book. Work that a command
+/// leaves for later saves its own changes, and changes nothing once the book has been left.
+class Commands final : private CommandHost {
 public:
     explicit Commands(Main& m);
 
-    /// False when the text is no command, and so a caption.
+    /// False when the text is no command, and so a caption. The caller saves the book.
     bool saveOperators(const CommandRequest& request);
 
+    const HelpTexts helpTexts;
+
 private:
+    PageId findEmptyPage() override;
+    Value variable(std::string_view name) override;
+    void dropTimer(const std::string& name) override;
+    void fetchSound(const std::string& link) override;
+    void fetchModule(const std::string& link, const Answer& answer, PageId page) override;
+    void checkScript(const std::string& code) override;
+    void copyFromBook(BookId book, PageId source) override;
+    bool setPagePicture(const std::string& link, const Answer& answer, PageId page) override;
+    void reportBadPrice() override;
+    void reportReplacements(int count) override;
+
+    void offerHistoryQueries();
+    void takeModule(const std::string& link, const std::string& text, const Answer& answer, PageId page);
+    void luacheckListenerOnSave(const Table& reply);
+    Pages readSource(BookId book);
+    void copyAsAuthor(BookId book, PageId source, bool isAuthor);
+
     Main& m;
 };
 

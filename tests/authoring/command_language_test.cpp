@@ -14,9 +14,12 @@ namespace {
 class Desk : public CommandHost {
 public:
     explicit Desk(const std::string& answer = "{}")
-        : pages(json::decode(lua, R"([{"text": "A", "answers": [{"text": "p", "id": 2}, {"text": "q", "url": "x.png"}]},
-                                      {"text": "B", "answers": [{"text": "a", "url": "u"}, )" + answer + R"(, {"text": "c", "id": 2}]}])")
-                    .asTable()) {}
+        : pages(
+              json::decode(
+                  lua, R"([{"text": "A", "answers": [{"text": "p", "id": 2}, {"text": "q", "url": "x.png"}]},
+                                      {"text": "B", "answers": [{"text": "a", "url": "u"}, )" +
+                           answer + R"(, {"text": "c", "id": 2}]}])")
+                  .asTable()) {}
 
     bool type(std::string_view text, bool inBatch = false) {
         return runCommand(text, {lua, *this, pages, 7001, 2, 2, inBatch});
@@ -50,7 +53,8 @@ TEST(CommandLanguage, NoWordHidesALaterOne) {
     const auto words = commandWords();
     EXPECT_EQ(words.size(), 94U);
     for (auto word = words.begin(); word != words.end(); ++word) {
-        for (auto later = word + 1; later != words.end(); ++later) EXPECT_FALSE(later->starts_with(*word)) << *later;
+        for (auto later = word + 1; later != words.end(); ++later)
+            EXPECT_FALSE(later->starts_with(*word)) << *later;
     }
     EXPECT_THAT(opTable, testing::IsSubsetOf(words));
 }
@@ -111,7 +115,8 @@ TEST(CommandLanguage, WritesTheFieldsOfTheAnswer) {
 TEST(CommandLanguage, LeavesACaptionAlone) {
     Desk desk;
     desk.busy = true;
-    for (const char* text : {"", " !7", "Up the hill", "empty room", "http://example.com/a.png"}) EXPECT_FALSE(desk.type(text)) << text;
+    for (const char* text : {"", " !7", "Up the hill", "empty room", "http://example.com/a.png"})
+        EXPECT_FALSE(desk.type(text)) << text;
     EXPECT_EQ(desk.answer(), "[]");
 }
 
@@ -123,11 +128,21 @@ TEST(CommandLanguage, ABatchOnlySwitchesFlagsOn) {
 
 TEST(CommandLanguage, EditsThePage) {
     const std::pair<std::string, std::string> cases[] = {
-        {"up", "B:bac"},           {"upd;up", "B:abc"},          {"down", "B:acb"},
-        {"move 3", "B:acb"},       {"move 4", "B:abc"},          {"duplicate", "B:abbc"},
-        {"copy text 2", "BB:abc"}, {"copy answers 2", "B:abc"},  {"copy images 1", "B:abcq"},
-        {"copy all 1", "BA:abcpq"}, {"copy all [1,7001]", "BA:abcpq"}, {"copy all 9", "B:abc"},
-        {"clear images", "B:bc"},  {"clear page;up;duplicate;left", "B:"}, {"paste here", "B:abc"},
+        {"up", "B:bac"},
+        {"upd;up", "B:abc"},
+        {"down", "B:acb"},
+        {"move 3", "B:acb"},
+        {"move 4", "B:abc"},
+        {"duplicate", "B:abbc"},
+        {"copy text 2", "BB:abc"},
+        {"copy answers 2", "B:abc"},
+        {"copy images 1", "B:abcq"},
+        {"copy all 1", "BA:abcpq"},
+        {"copy all [1,7001]", "BA:abcpq"},
+        {"copy all 9", "B:abc"},
+        {"clear images", "B:bc"},
+        {"clear page;up;duplicate;left", "B:"},
+        {"paste here", "B:abc"},
         {"copy this;up;paste here", "B:bbc"},
     };
     for (const auto& [texts, outline] : cases) {
@@ -159,10 +174,9 @@ TEST(HelpTexts, EveryExampleIsACommandThatTakesEffect) {
         setup.system.preferredLanguage = language;
         const TestApp app(setup);
         const HelpTexts& help = app.m().commands.helpTexts;
-        EXPECT_EQ(help.all().size(), 32U);
-        EXPECT_EQ(help.of("con\ncat"), help.all().at("concat"));
+        EXPECT_EQ(help.size(), 32U);
 
-        for (const auto& [key, text] : help.all()) {
+        for (const auto& [key, text] : help) {
             // A paragraph of two or more lines is an example, with its effect on the last line.
             int examples = 0;
             for (const std::string& paragraph : split(text, "\n\n")) {
@@ -172,7 +186,9 @@ TEST(HelpTexts, EveryExampleIsACommandThatTakesEffect) {
                 const std::string example = paragraph.substr(0, effect);
                 Desk desk(R"({"text": "b"})");
                 desk.answer_buf = desk.pages.page(1).answer(1);
-                const auto state = [&] { return json::encode(desk.pages.table()) + desk.asked + desk.answer_buf.text(); };
+                const auto state = [&] {
+                    return json::encode(desk.pages.table()) + desk.asked + desk.answer_buf.text();
+                };
                 const std::string before = state();
                 EXPECT_TRUE(desk.type(example) && state() != before) << example;
                 if (example.starts_with("function")) {

@@ -11,7 +11,8 @@
 namespace moon::test {
 namespace {
 
-constexpr std::string_view kDraft = R"([{"id": 1, "text": "Черновик.", "answers": [{"id": 1, "text": "Первый"}, {"id": 1, "text": "Второй"}]}])";
+constexpr std::string_view kDraft =
+    R"([{"id": 1, "text": "Черновик.", "answers": [{"id": 1, "text": "Первый"}, {"id": 1, "text": "Второй"}]}])";
 
 class CommandsTest : public testing::Test {
 protected:
@@ -65,7 +66,8 @@ TEST_F(CommandsTest, CopyingFromAnotherBookTakesItsPermissionOrItsAuthorship) {
     EXPECT_TRUE(app.shows("Квест не обнаружен на устройстве."));
     app.tap("Ок");
 
-    m.storage.saveData("story8001", R"([{"text": " Общее.", "answers": [{"var_set": ["global allowCopy", 1]}]}])");
+    m.storage.saveData("story8001",
+                       R"([{"text": " Общее.", "answers": [{"var_set": ["global allowCopy", 1]}]}])");
     type("copy all [1, 8001]");
     EXPECT_EQ(m.book.page(1).text(), "Черновик. Общее.");
 
@@ -83,7 +85,9 @@ TEST_F(CommandsTest, CopyingFromAnotherBookTakesItsPermissionOrItsAuthorship) {
 
 TEST_F(CommandsTest, ScriptsCanAskTheHistory) {
     m.history.markVisited(m.lua.list({3, 12}));
-    const auto ask = [&](const std::string& call) { return m.sandbox.runDeployLua("function f() return " + call + " end", "f"); };
+    const auto ask = [&](const std::string& call) {
+        return m.sandbox.runDeployLua("function f() return " + call + " end", "f");
+    };
     EXPECT_EQ(ask("isHistoryContain(12, 3)"), Value(true));
     EXPECT_EQ(ask("isHistoryContain(12)"), Value());
     EXPECT_EQ(ask("isGlobalHistoryContain(1)"), Value(true));

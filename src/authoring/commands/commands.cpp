@@ -18,7 +18,7 @@ constexpr Milliseconds kAuthorQuestionDelay = 500ms;
 
 }  // namespace
 
-Commands::Commands(Main& m) : helpTexts(m.Rus), m(m) {
+Commands::Commands(Main& m) : helpTexts(translateHelpTexts(m.Rus)), m(m) {
     offerHistoryQueries();
 }
 
@@ -27,8 +27,9 @@ void Commands::offerHistoryQueries() {
         const std::string tab = args[1].truthy() ? "_" + args[1].textForm() : "";
         return m.history.assocPagesStack()[args[0].textForm() + tab];
     }));
-    m.sandbox.define("isGlobalHistoryContain",
-                     m.lua.function([this](const Args& args) { return m.history.totalPagesStack()[args[0].textForm()]; }));
+    m.sandbox.define("isGlobalHistoryContain", m.lua.function([this](const Args& args) {
+        return m.history.totalPagesStack()[args[0].textForm()];
+    }));
 }
 
 bool Commands::saveOperators(const CommandRequest& request) {
@@ -56,22 +57,26 @@ void Commands::dropTimer(const std::string& name) {
 void Commands::fetchSound(const std::string& link) {
     const auto file = m.downloads.fileOf(link);
     if (file && m.platform.audio.loadStream(*file)) return;
-    m.platform.http.download({.url = removeSpaces(link), .directory = m.downloads.contentDirectory(), .name = nameForImages(link)});
+    m.platform.http.download({.url = removeSpaces(link),
+                              .directory = m.downloads.contentDirectory(),
+                              .name = nameForImages(link)});
 }
 
 void Commands::fetchModule(const std::string& link, const Answer& answer, PageId page) {
     m.server.scripts.loadLua(link, [=, this, book = m.book.lifetime()](const std::string& text) {
         // The answer may have been moved meanwhile, or deleted.
         const auto isIt = [&](const Answer& stored) { return stored.table() == answer.table(); };
-        if (!book.gone() && std::ranges::any_of(m.book.page(page).answers(), isIt)) takeModule(link, text, answer, page);
+        if (!book.gone() && std::ranges::any_of(m.book.page(page).answers(), isIt))
+            takeModule(link, text, answer, page);
     });
 }
 
-void Commands::takeModule(const std::string& link, const std::string& text, const Answer& answer, PageId page) {
+void Commands::takeModule(const std::string& link, const std::string& text, const Answer& answer,
+                          PageId page) {
     const std::string code = "function lua_do()\n" + text + "\nend";
     if (const auto old = answer.get(field::lua_do).asText()) {
-        m.notices.animate_new_announce(m.Rus("Луа модуль обновлён. Символов до/после: ") + std::to_string(old->size()) + "/" +
-                                       std::to_string(code.size()));
+        m.notices.animate_new_announce(m.Rus("Луа модуль обновлён. Символов до/после: ") +
+                                       std::to_string(old->size()) + "/" + std::to_string(code.size()));
         checkScript(code);
     }
     answer.set(field::lua_do, code);
@@ -88,14 +93,16 @@ void Commands::checkScript(const std::string& code) {
 void Commands::luacheckListenerOnSave(const Table& reply) {
     const Value errors = reply["Errors"];
     if (!errors.truthy()) return m.notices.animate_new_announce("Ошибок в луа-коде не обнаружено");
-    m.dialogs.showMessage({.header = "Ошибка", .text = "Обнаружена ошибка в луа-коде. Подробности: " + errors.textForm()});
+    m.dialogs.showMessage(
+        {.header = "Ошибка", .text = "Обнаружена ошибка в луа-коде. Подробности: " + errors.textForm()});
 }
 
 Pages Commands::readSource(BookId book) {
     const Pages pages = m.bookFiles.readStored(book);
     if (!pages) {
-        m.dialogs.showError(m.Rus("Квест не обнаружен на устройстве. Для того чтобы копировать из квеста, загрузите его, "
-                                  "воспользовавшись поиском по номеру."));
+        m.dialogs.showError(
+            m.Rus("Квест не обнаружен на устройстве. Для того чтобы копировать из квеста, загрузите его, "
+                  "воспользовавшись поиском по номеру."));
     }
     return pages;
 }
@@ -118,7 +125,8 @@ void Commands::copyAsAuthor(BookId book, PageId source, bool isAuthor) {
     if (!pages) return;
     if (!isAuthor) {
         return m.dialogs.showError(
-            m.Rus("Для того, чтобы копировать из квеста, необходимо быть его автором. Автор может разрешить копирование всем с "
+            m.Rus("Для того, чтобы копировать из квеста, необходимо быть его автором. Автор может разрешить "
+                  "копирование всем с "
                   "помощью команды var set [\"global allowCopy\", 1] на первой странице."));
     }
     command::appendPage(pages.page(source), m.book.page(m.book.id));
@@ -138,7 +146,8 @@ void Commands::reportBadPrice() {
 }
 
 void Commands::reportReplacements(int count) {
-    m.dialogs.showMessage({.header = "ultra_copy", .text = m.Rus("Количество замен: ") + std::to_string(count)});
+    m.dialogs.showMessage(
+        {.header = "ultra_copy", .text = m.Rus("Количество замен: ") + std::to_string(count)});
 }
 
 }  // namespace moon

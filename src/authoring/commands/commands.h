@@ -26,6 +26,7 @@ public:
     /// False when the text is no command, and so a caption. The caller saves the book.
     bool saveOperators(const CommandRequest& request);
 
+    /// In the language in which the run began.
     const HelpTexts helpTexts;
 
 private:

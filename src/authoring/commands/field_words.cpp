@@ -132,7 +132,8 @@ void include(Call& call) {
     const Value page = list[1];
     if (page.isNumber()) call.answer().set(field::id, page);
     if (page.isText()) {
-        call.answer().set(field::id, call.host.variable(page.view()).orElse(globalName(page.view()) ? Value(0) : page));
+        call.answer().set(field::id,
+                          call.host.variable(page.view()).orElse(globalName(page.view()) ? Value(0) : page));
     }
 }
 
@@ -160,7 +161,9 @@ void paidAnswer(Call& call) {
         call.host.reportBadPrice();
         price = 1;
     }
-    call.answer().set(field::paid_answer, !list ? Table() : price ? call.lua.list({list[1], price}) : call.lua.list({list[1]}));
+    call.answer().set(field::paid_answer, !list   ? Table()
+                                          : price ? call.lua.list({list[1], price})
+                                                  : call.lua.list({list[1]}));
 }
 
 void authorsAd(Call& call) {

@@ -67,7 +67,8 @@ void copyThis(Call& call) {
 }
 
 void pasteHere(Call& call) {
-    if (call.host.answer_buf && call.answer()) call.page().editAnswers().set(call.position, call.host.answer_buf.copy().table());
+    if (call.host.answer_buf && call.answer())
+        call.page().editAnswers().set(call.position, call.host.answer_buf.copy().table());
 }
 
 void copyText(Call& call) {
@@ -118,7 +119,8 @@ void ultraCopy(Call& call) {
             if (!answer || !matches(answer, search, mode)) continue;
             ++count;
             for (std::size_t k = 0; k < paste.size(); ++k) {
-                answer.table().set(paste[k], table::copy2(request["from"][k + 1].orElse(model.table()[paste[k]])));
+                answer.table().set(paste[k],
+                                   table::copy2(request["from"][k + 1].orElse(model.table()[paste[k]])));
             }
         }
     }

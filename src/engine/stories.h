@@ -113,6 +113,8 @@ public:
     /// Call it after changing pages. When a write fails, an author is told, and the next save or
     /// `checkSaveTimers` tries again.
     void saveStory(Save kind = Save::Timed);
+    /// For a change that is still being made: nothing is written now, but `checkSaveTimers` will.
+    void markChanged() { unsaved_ = true; }
     /// Writes a pending save now.
     void checkSaveTimers();
 

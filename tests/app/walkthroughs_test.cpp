@@ -64,5 +64,21 @@ INSTANTIATE_TEST_SUITE_P(ShippedBooks, Walkthroughs,
                              return std::to_string(std::get<0>(reading.param)) + std::get<1>(reading.param);
                          });
 
+TEST(GlassBeacon, TheReaderNamesTheCat) {
+    TestApp app(shippedBook());
+    for (const char* caption :
+         {"Сесть на паром", "«Плановая протирка стёкол»", "Смотреть вперёд", "Сойти на берег", "На маяк",
+          "«Это бутылочный бой, мальчик»", "Осмотреться", "Познакомиться с котом"}) {
+        app.tap(caption);
+    }
+    ASSERT_TRUE(app.waitUntil([&] { return !app.inputs().empty(); }));
+    app.wait(kPageChange);
+    app.fillIn(app.inputs().front(), " Фитиль ");
+    app.tap("Так и записать");
+    EXPECT_TRUE(app.shows("— Фитиль, — прочёл он."));
+    app.tap("Погладить кота и встать");
+    EXPECT_TRUE(app.shows("кот по имени Фитиль"));
+}
+
 }  // namespace
 }  // namespace moon::test

@@ -86,6 +86,9 @@ struct AnswerListEntry {
     bool hideFromPlayer() const { return kind == EntryKind::AuthorBack || answer.imageUrl(); }
     /// It opens the box in which a review or a reply is written.
     bool review() const { return kind == EntryKind::WriteReview || userId.has_value(); }
+    bool setsBookPicture() const {
+        return kind == EntryKind::SetCover || kind == EntryKind::SetBg || kind == EntryKind::SetPage;
+    }
 };
 
 /// What a `Download` entry fetches.

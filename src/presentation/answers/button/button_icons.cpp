@@ -81,9 +81,7 @@ void drawArrows(Main& m, const SharedButton& button) {
 
 /// Whether there is anything that its editor could change.
 bool isEditable(const AnswerListEntry& entry) {
-    using enum EntryKind;
-    const bool setsPicture = entry.kind == SetCover || entry.kind == SetBg || entry.kind == SetPage;
-    return !entry.isSpacer() && (entry.regular || entry.review() || setsPicture);
+    return !entry.isSpacer() && (entry.regular || entry.review() || entry.setsBookPicture());
 }
 
 }  // namespace

@@ -17,14 +17,6 @@ Table storedAnswers(const Main& m, const AnswerButton& button) {
     return m.book.page(button.page().id).editAnswers();
 }
 
-/// Keeps the scroll position.
-void showEditedPage(Main& m, const AnswerButton& button) {
-    m.pipeline.showPageNew({.id = button.page().id,
-                            .previous_id = previousPageOf(button.page()),
-                            .zr_transition = Arrival::Instant,
-                            .isSave = true});
-}
-
 void moveToFront(const Table& list, const Value& entry) {
     for (int position = 1; position <= list.size(); ++position) {
         if (list[position] == entry) return static_cast<void>(table::up(list, position));
@@ -32,6 +24,13 @@ void moveToFront(const Table& list, const Value& entry) {
 }
 
 }  // namespace
+
+void showEditedPage(Main& m, const AnswerButton& button) {
+    m.pipeline.showPageNew({.id = button.page().id,
+                            .previous_id = previousPageOf(button.page()),
+                            .zr_transition = Arrival::Instant,
+                            .isSave = true});
+}
 
 void addAnswer(Main& m, const SharedButton& button) {
     pressButtonMd(m, button);

@@ -7,6 +7,9 @@ namespace moon {
 
 struct Main;
 
+/// Shows the button's page again at once, and keeps the scroll position.
+void showEditedPage(Main& m, const AnswerButton& button);
+
 /// Appends an answer that leads to an empty page.
 void addAnswer(Main& m, const SharedButton& button);
 /// Moves the button's stored answer to another position of its page.

@@ -21,6 +21,12 @@ void ScrollView::scrollTo(const ScrollTarget& target) const {
     if (auto* item = itemOf<ScrollItem>(*this)) item->scrollTo(target);
 }
 
+Subscription ScrollView::onScroll(std::function<void()> listener) const {
+    auto* item = itemOf<ScrollItem>(*this);
+    if (!item || !listener) return {};
+    return item->scrollListeners.observe({}, [listener = std::move(listener)](auto) { listener(); });
+}
+
 Point ScrollView::clamped(Point contentPosition) const {
     const QPointF end = read<ScrollItem>(*this, &ScrollItem::end);
     return {within(contentPosition.x, end.x(), 0, 0), within(contentPosition.y, end.y(), 0, 0)};

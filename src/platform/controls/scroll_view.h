@@ -47,6 +47,9 @@ public:
     /// ends, since the content may still be growing: see `clamped`.
     void scrollTo(const ScrollTarget& target) const;
 
+    /// Calls back in each frame in which the content has moved, whatever moved it.
+    Subscription onScroll(std::function<void()> listener) const;
+
     /// The nearest content position that lies within the content's ends.
     Point clamped(Point contentPosition) const;
 

@@ -149,7 +149,13 @@ void ScrollItem::release() {
 void ScrollItem::animate(Mode mode) {
     mode_ = mode;
     lastStep_ = stage().clock.elapsed();
-    if (!stepping_.active()) stepping_ = stage().frames.onFrame(handle(), [this] { step(); });
+    if (!stepping_.active()) stepping_ = stage().frames.onFrame(handle(), [this] { onFrame(); });
+}
+
+void ScrollItem::onFrame() {
+    step();
+    // Last, since a listener may remove the view.
+    if (std::exchange(movedSinceFrame_, false)) scrollListeners.send(position());
 }
 
 void ScrollItem::step() {
@@ -192,6 +198,7 @@ void ScrollItem::moveTo(QPointF position) {
 }
 
 void ScrollItem::moved() {
+    movedSinceFrame_ = true;
     if (options_.scrollBar) barAlpha_ = 1;
     snapshot.stale = true;
     restyled();

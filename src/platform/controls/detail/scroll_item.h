@@ -30,6 +30,7 @@ public:
     std::optional<double> scrollWidth;
     std::optional<double> scrollHeight;
     bool locked = false;
+    Listeners<QPointF> scrollListeners;
 
 private:
     enum class Mode { Resting, Held, Dragged, Gliding, Travelling };
@@ -56,6 +57,7 @@ private:
     void follow(QPointF finger);
     void release();
     void animate(Mode mode);
+    void onFrame();
     void step();
     void moveTo(QPointF position);
     void moved();
@@ -70,6 +72,7 @@ private:
     Subscription stepping_;
     Milliseconds lastStep_{0};
     double barAlpha_ = 0;
+    bool movedSinceFrame_ = false;
 };
 
 }  // namespace moon::detail

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/main.h"
+#include "engine/pipeline.h"
 #include "shell/menus/drawer/drawer.h"
 
 namespace moon {
@@ -22,6 +23,8 @@ constexpr double kTremor = 1;
 // In hundredths of the height: the corners belong to the page's own controls.
 constexpr double kGripTop = 10;
 constexpr double kGripBottom = 90;
+/// Above the slider of the author's navigator, whose thumb starts at the edge.
+constexpr double kGripBottomForAuthors = 80;
 
 constexpr Milliseconds kActionDelay = 150ms;
 constexpr Milliseconds kPressTime = 100ms;
@@ -69,7 +72,8 @@ bool Drawer::startsSlide(const TouchEvent& touch) const {
     if (state_ != State::Hidden || touch.finished() || !canSwipe()) return false;
 
     const ScreenMetrics& screen = m.screen;
-    if (touch.y >= kGripBottom * screen.shx) return false;
+    const bool editing = m.book.canEdit && m.pipeline.view();
+    if (touch.y >= (editing ? kGripBottomForAuthors : kGripBottom) * screen.shx) return false;
     if (touch.phase == TouchPhase::Moved) return depth < kPassingGrip * screen.swx;
     return depth < (geometry_.isRight() ? kRightGrip : kLeftGrip) * screen.swx &&
            touch.y > kGripTop * screen.shx;

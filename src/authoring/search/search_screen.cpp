@@ -1,0 +1,98 @@
+#include "authoring/search/search_screen.h"
+
+#include "authoring/search/script_entry.h"
+#include "authoring/search/search_report.h"
+#include "core/core.h"
+#include "core/main.h"
+#include "engine/pipeline.h"
+#include "engine/stories.h"
+
+namespace moon {
+namespace {
+
+constexpr int kSearchLayer = 4;
+constexpr Milliseconds kCloseDelay = 500ms;
+constexpr Milliseconds kPickDelay = 1s;
+
+void tell(Main& m, std::string_view header, std::string_view text, std::string_view answer) {
+    m.dialogs.showMessage(
+        {.header = m.Rus(header), .text = m.Rus(text), .answers = {{.text = m.Rus(answer)}}});
+}
+
+}  // namespace
+
+SearchScreen::SearchScreen(Main& m) : m(m) {
+    offerSearchToScripts(m);
+}
+
+void SearchScreen::searchInQuestInterface() {
+    close();
+    keptBackHandler_ = m.back.screenHandler();
+    m.back.install(closeByKey_);
+    coveredPage_ = m.pipeline.view();
+    coveredPage_.setVisible(false);
+
+    searchGroup_ = m.zr_interface.newGroupOnLayer(kSearchLayer);
+    form_ = SearchForm(m, searchGroup_,
+                       {.search = [this] { search(); },
+                        .close = [this] { m.timers.after(kCloseDelay, searchGroup_, [this] { close(); }); },
+                        .help = [this] { m.system.openUrl(m.settings.searchManualLink); },
+                        .restore = [this] { restore(); }});
+}
+
+void SearchScreen::relayout() {
+    if (searchGroup_) searchInQuestInterface();
+}
+
+void SearchScreen::close() {
+    searchGroup_.remove();
+    coveredPage_.setVisible(true);
+    // A screen drawn meanwhile has the key, and keeps it.
+    if (m.back.screenHandler() == closeByKey_) m.back.install(keptBackHandler_);
+}
+
+void SearchScreen::search() {
+    const SearchParams params = form_.params();
+    if (!accepts(params) || (params.replace && !writeBackup())) return;
+    std::vector<SearchHit> hits = searchInQuest(m.book.pages(), params);
+    m.stories.saveStory(Save::Hard);
+    showSearchReport(m, {.hits = std::move(hits),
+                         .replaced = params.replace.has_value(),
+                         .onPick = [this](PageId page) { leaveFor(page); }});
+}
+
+bool SearchScreen::accepts(const SearchParams& params) {
+    const auto refuse = [this](std::string_view reason) {
+        tell(m, "Ошибка ввода данных", reason, "Ясно");
+        return false;
+    };
+    if (params.sample.empty()) return refuse("Поле образца поиска не может быть пустым!");
+    if (params.partMatch || canMatchWholeWords(params.sample)) return true;
+    return refuse(
+        "При поиске полных совпадений образец должен начинаться и заканчиваться буквой или цифрой!");
+}
+
+bool SearchScreen::writeBackup() {
+    if (m.storage.saveJson(m.book.key(book_key::search_backup), m.book.pages().table())) return true;
+    m.dialogs.showError(m.Rus("Не удалось сохранить резервную копию квеста. Замена не выполнена."));
+    return false;
+}
+
+void SearchScreen::restore() {
+    const Table backup = m.storage.loadJson(m.book.key(book_key::search_backup)).asTable();
+    if (!Pages(backup).has(kFirstPage)) {
+        return tell(m, "Квест не восстановлен!", "Не удалось восстановить квест: резервный файл не найден.",
+                    "ОК");
+    }
+    // A write that fails is reported by the save itself.
+    if (!m.stories.restorePages(backup)) return;
+    tell(m, "Квест успешно восстановлен!",
+         "Ваш квест успешно восстановлен! Не забудьте сохранить его на сервер.", "ОК");
+}
+
+void SearchScreen::leaveFor(PageId page) {
+    close();
+    m.timers.after(kPickDelay, m.book.lifetime(), [this, page] { m.pipeline.showPageNew({.id = page}); });
+}
+
+}  // namespace moon

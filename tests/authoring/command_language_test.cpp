@@ -5,7 +5,7 @@
 #include "script/json.h"
 #include "script/lua.h"
 #include "script/text.h"
-#include "support/app/test_app.h"
+#include "support/app/with_server.h"
 
 namespace moon::test {
 namespace {
@@ -30,6 +30,14 @@ public:
         std::string text = pages.page(2).text() + ":";
         for (const Answer& entry : pages.page(2).answers()) text += entry.text();
         return text;
+    }
+
+    /// Whether the text is a command that changes or asks anything.
+    bool takesEffect(std::string_view text) {
+        answer_buf = pages.page(1).answer(1);
+        const auto state = [&] { return json::encode(pages.table()) + asked + answer_buf.text(); };
+        const std::string before = state();
+        return type(text) && state() != before;
     }
 
     PageId findEmptyPage() override { return 9; }
@@ -102,6 +110,9 @@ TEST(CommandLanguage, WritesTheFieldsOfTheAnswer) {
         {"{}", "https://example.com/a b", R"({"url":"https://example.com/ab"})"},
         {"{}", "function lua_if() end", R"({"lua_if":"function lua_if() end"})", "check"},
         {R"({"lua_do":"x"})", "function lua_do()\nend", "[]"},
+        {R"({"lua_if":"x"})", "function lua_if()\nend\n-- later", "[]"},
+        {"{}", "function lua_do()\nending = 1 end", R"({"lua_do":"function lua_do()\nending = 1 end"})",
+         "check"},
         {"{}", "luaModuleUpdate http://m", "[]", "module http://m"},
     };
     for (const auto& [before, text, after, asked] : cases) {
@@ -109,6 +120,15 @@ TEST(CommandLanguage, WritesTheFieldsOfTheAnswer) {
         EXPECT_TRUE(desk.type(text)) << text;
         EXPECT_EQ(desk.answer(), after) << text;
         EXPECT_EQ(desk.asked, asked) << text;
+    }
+}
+
+TEST(CommandLanguage, EachWordOnVariablesWritesTheFieldOfItsName) {
+    for (const std::string_view word : commandWords()) {
+        if (!word.starts_with("var ")) continue;
+        Desk desk;
+        desk.type(std::string(word) + " [1]");
+        EXPECT_EQ(desk.answer(), "{\"" + krumoReplace(word, " ", "_").text + "\":[1]}");
     }
 }
 
@@ -140,6 +160,7 @@ TEST(CommandLanguage, EditsThePage) {
         {"copy all 1", "BA:abcpq"},
         {"copy all [1,7001]", "BA:abcpq"},
         {"copy all 9", "B:abc"},
+        {"copy all [1,0.5]", "B:abc"},
         {"clear images", "B:bc"},
         {"clear page;up;duplicate;left", "B:"},
         {"paste here", "B:abc"},
@@ -168,6 +189,32 @@ TEST(CommandLanguage, UltraCopyChangesEveryMatchingAnswer) {
     }
 }
 
+TEST(CommandLanguage, UltraCopyTakesWhatFromLacksFromTheEditedAnswer) {
+    Desk desk(R"({"var_add": ["a", 1]})");
+    desk.type(
+        R"(ultra_copy {"search": {"text": "q"}, "paste": ["id", "var_add", "url"], "from": [7, false]})");
+    const Answer changed = desk.pages.page(1).answer(2);
+    EXPECT_EQ(json::encode2(changed.table()), R"({"id":7,"text":"q","var_add":["a",1]})");
+    EXPECT_NE(changed.list(field::var_add), desk.pages.page(2).answer(2).list(field::var_add));
+}
+
+TEST(GuideBook, EveryExampleIsACommandThatTakesEffect) {
+    ShippedServer server;
+    Lua lua;
+    const Pages guide(json::decode(lua, server.library.findBook(1004)->pages).asTable());
+    int examples = 0;
+    for (PageId id = kFirstPage; guide.has(id); ++id) {
+        for (const std::string& line : split(guide.page(id).text(), "\n")) {
+            std::string example = line.substr(0, line.find(" — "));
+            if (example.ends_with(';')) example.pop_back();
+            if (example.empty() || (!example.ends_with(']') && !Desk().type(example))) continue;
+            ++examples;
+            EXPECT_TRUE(Desk(R"({"text": "b"})").takesEffect(example)) << example;
+        }
+    }
+    EXPECT_GT(examples, 20);
+}
+
 TEST(HelpTexts, EveryExampleIsACommandThatTakesEffect) {
     for (const char* language : {"ru", "en"}) {
         AppSetup setup = shippedBook();
@@ -185,12 +232,7 @@ TEST(HelpTexts, EveryExampleIsACommandThatTakesEffect) {
                 ++examples;
                 const std::string example = paragraph.substr(0, effect);
                 Desk desk(R"({"text": "b"})");
-                desk.answer_buf = desk.pages.page(1).answer(1);
-                const auto state = [&] {
-                    return json::encode(desk.pages.table()) + desk.asked + desk.answer_buf.text();
-                };
-                const std::string before = state();
-                EXPECT_TRUE(desk.type(example) && state() != before) << example;
+                EXPECT_TRUE(desk.takesEffect(example)) << example;
                 if (example.starts_with("function")) {
                     EXPECT_TRUE(desk.lua.runCode(example).ok()) << example;
                 }

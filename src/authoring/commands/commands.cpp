@@ -99,12 +99,11 @@ void Commands::luacheckListenerOnSave(const Table& reply) {
 
 Pages Commands::readSource(BookId book) {
     const Pages pages = m.bookFiles.readStored(book);
-    if (!pages) {
-        m.dialogs.showError(
-            m.Rus("Квест не обнаружен на устройстве. Для того чтобы копировать из квеста, загрузите его, "
-                  "воспользовавшись поиском по номеру."));
-    }
-    return pages;
+    if (pages.has(kFirstPage)) return pages;
+    m.dialogs.showError(
+        m.Rus("Квест не обнаружен на устройстве. Для того чтобы копировать из квеста, загрузите его, "
+              "воспользовавшись поиском по номеру."));
+    return {};
 }
 
 void Commands::copyFromBook(BookId book, PageId source) {
@@ -124,10 +123,9 @@ void Commands::copyAsAuthor(BookId book, PageId source, bool isAuthor) {
     const Pages pages = readSource(book);
     if (!pages) return;
     if (!isAuthor) {
-        return m.dialogs.showError(
-            m.Rus("Для того, чтобы копировать из квеста, необходимо быть его автором. Автор может разрешить "
-                  "копирование всем с "
-                  "помощью команды var set [\"global allowCopy\", 1] на первой странице."));
+        return m.dialogs.showError(m.Rus(
+            "Для того, чтобы копировать из квеста, необходимо быть его автором. Автор может разрешить "
+            "копирование всем с помощью команды var set [\"global allowCopy\", 1] на первой странице."));
     }
     command::appendPage(pages.page(source), m.book.page(m.book.id));
     m.stories.saveStory();

@@ -44,6 +44,7 @@ private:
     void offerHistoryQueries();
     void takeModule(const std::string& link, const std::string& text, const Answer& answer, PageId page);
     void luacheckListenerOnSave(const Table& reply);
+    /// False, after telling the author, when the device does not hold the book.
     Pages readSource(BookId book);
     void copyAsAuthor(BookId book, PageId source, bool isAuthor);
 

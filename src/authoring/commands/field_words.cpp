@@ -1,5 +1,6 @@
 #include "authoring/commands/field_words.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "engine/variables.h"
@@ -27,6 +28,15 @@ std::string withoutBlanks(std::string_view text) {
     std::string result(text);
     std::erase(result, ' ');
     return result;
+}
+
+/// Whether the header is followed by a line that closes it. "ending = 1" is no such line.
+bool isEmptyFunction(std::string_view body) {
+    constexpr std::string_view kEnd = "\nend";
+    if (!body.starts_with(kEnd)) return false;
+    if (body == kEnd) return true;
+    const auto next = static_cast<unsigned char>(body[kEnd.size()]);
+    return std::isalnum(next) == 0 && next != '_';
 }
 
 /// Nil for an argument that names no page.
@@ -64,7 +74,7 @@ void storeColor(Call& call) {
 }
 
 void storeScript(Call& call) {
-    if (call.argument.starts_with("\nend")) return call.store({});
+    if (isEmptyFunction(call.argument)) return call.store({});
     call.store(call.text);
     call.host.checkScript(std::string(call.text));
 }
@@ -156,14 +166,11 @@ void addToHistory(Call& call) {
 
 void paidAnswer(Call& call) {
     const Table list = call.list();
-    std::optional<double> price = list[2].asNumber();
-    if (price && (*price = std::floor(*price)) < 0) {
-        call.host.reportBadPrice();
-        price = 1;
-    }
-    call.answer().set(field::paid_answer, !list   ? Table()
-                                          : price ? call.lua.list({list[1], price})
-                                                  : call.lua.list({list[1]}));
+    const auto price = list[2].asNumber();
+    if (!price) return call.answer().set(field::paid_answer, list ? call.lua.list({list[1]}) : Table());
+    if (*price < 0) call.host.reportBadPrice();
+    list.set(2, *price < 0 ? 1 : std::floor(*price));
+    call.answer().set(field::paid_answer, list);
 }
 
 void authorsAd(Call& call) {

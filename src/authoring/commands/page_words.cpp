@@ -88,9 +88,12 @@ void copyImages(Call& call) {
 void copyAll(Call& call) {
     const Table list = call.list();
     const auto source = (list ? list[1] : Value(call.number())).asInt();
-    const auto book = list[2].isNumber() ? toBookId(list[2]) : call.book;
     if (!source) return;
-    if (book && book != call.book) return call.host.copyFromBook(*book, *source);
+    if (list[2].isNumber()) {
+        const auto book = toBookId(list[2]);
+        if (!book) return;
+        if (book != call.book) return call.host.copyFromBook(*book, *source);
+    }
     if (source != call.pageId) appendPage(call.pages.page(*source), call.page());
 }
 

@@ -1,5 +1,8 @@
 #include "presentation/editors/page_text_editor.h"
 
+#include <algorithm>
+
+#include "authoring/top_controls.h"
 #include "core/core.h"
 #include "core/main.h"
 #include "economy/clear_text.h"
@@ -30,9 +33,11 @@ private:
     Image drawIcon(std::string_view name) const {
         const double side = 0.125 * m.screen.sm;
         const double panelTop = view_->podlojka.y() - view_->height / 2;
+        // In landscape the panel is wider than the layout's column.
+        const double right = std::max(m.screen.sw, view_->podlojka.x() + view_->width / 2);
         return m.zr_interface.newImage(
             view_->group, name,
-            {.x = m.screen.sw - side / 2, .y = panelTop + side / 2, .width = side, .height = side});
+            {.x = right - side / 2, .y = panelTop + side / 2, .width = side, .height = side});
     }
 
     /// From the book, since a command may have changed the text after it was drawn.
@@ -61,6 +66,8 @@ private:
         saveIcon_.setAlpha(1);
         view_->editIcon.setAlpha(0);
         view_->textBlock.setAlpha(0);
+        // The box's toolbar comes up in its place. The redraw after the edit brings it back.
+        m.topControls.sideMenuButton().setAlpha(0);
         box_ = m.zr_interface.newTextBox(view_->content, boxOptions());
         box_.onInput([self = shared_from_this()](const InputEvent& event) { self->onInput(event.phase); });
         m.timers.after(kFocusDelay, box_, [box = box_] { box.focus(); });

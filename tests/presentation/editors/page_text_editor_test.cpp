@@ -1,0 +1,52 @@
+#include "editing.h"
+#include "presentation/page/page_screen.h"
+
+namespace moon::test {
+namespace {
+
+struct PageTextEditor : testing::Test {
+    void open() { app.tap(app.m().page.view().editIcon); }
+
+    AuthorOnPage app{R"({"id": 3, "text": "Дальше"})"};
+};
+
+TEST_F(PageTextEditor, SavesTheCleanedTextAndDrawsIt) {
+    open();
+    EXPECT_EQ(app.box().text(), "Вторая страница");
+    app.type(" {и} её @конец");
+    app.tapImage("save.png");
+    EXPECT_FALSE(app.box());
+    EXPECT_TRUE(app.shows("Вторая страница и её конец"));
+
+    app.reopen();
+    EXPECT_EQ(app.page().text(), "Вторая страница и её конец");
+}
+
+TEST_F(PageTextEditor, AnEmptyTextShowsTheDefaultOneWhichIsNotOfferedForEditing) {
+    open();
+    app.fillIn(app.box(), "");
+    app.submit();
+    EXPECT_EQ(app.page().text(), "");
+    EXPECT_TRUE(app.shows("Страница ещё не заполнена"));
+
+    open();
+    ASSERT_TRUE(app.box());
+    EXPECT_EQ(app.box().text(), "");
+}
+
+TEST_F(PageTextEditor, TypedTextSurvivesQuittingWithoutASave) {
+    open();
+    app.fillIn(app.box(), "Черновик");
+    app.reopen();
+    EXPECT_EQ(app.page().text(), "Черновик");
+}
+
+TEST_F(PageTextEditor, AReaderHasNoPencil) {
+    const Point pencil = app.m().page.view().editIcon.contentBounds().center();
+    openAsReader(app, bookWith(""), 7002);
+    app.tapAt(pencil);
+    EXPECT_FALSE(app.box());
+}
+
+}  // namespace
+}  // namespace moon::test

@@ -24,3 +24,7 @@ if(MOON_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
+
+if(MOON_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -1,7 +1,6 @@
 #include "answer_books.h"
 
 #include "presentation/answers/answer_list.h"
-#include "shell/main_menu.h"
 
 namespace moon::test {
 
@@ -16,16 +15,6 @@ std::string bookWith(std::string_view answers, std::string_view more) {
 AppOnPage::AppOnPage(std::string_view answers, std::string_view more)
     : TestApp(singleBook(bookWith(answers, more))) {
     tap("Вперёд");
-}
-
-void openAsReader(TestApp& app, std::string_view pages, BookId book) {
-    Main& m = app.m();
-    ASSERT_TRUE(m.storage.saveData(storyNameOf(book), pages));
-    m.mainMenu.resetAll();
-    m.stories.openBook(book);
-    m.book.name = kTestBookName;
-    m.stories.loadStoryFromHard();
-    app.wait(2s);
 }
 
 Texts captions(const TestApp& app) {

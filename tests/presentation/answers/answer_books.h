@@ -24,9 +24,6 @@ public:
     explicit AppOnPage(std::string_view answers, std::string_view more = {});
 };
 
-/// Opens a book from the device for reading, as the multi-book edition does with a stranger's book.
-void openAsReader(TestApp& app, std::string_view pages, BookId book = 7001);
-
 /// The captions of the drawn buttons, in their order and without the spacers.
 Texts captions(const TestApp& app);
 

@@ -59,7 +59,7 @@ class CatalogueBook : public testing::Test {
 protected:
     CatalogueBook() {
         app.m().storage.saveData(ReaderRequests::kTotalTimeInApp, 3600);
-        openAsReader(app, pages, book);
+        app.openAsReader(pages, book);
     }
     std::optional<std::string> stored(KeySuffix suffix) {
         return app.m().storage.loadData(storyNameOf(book) + suffix);

@@ -23,7 +23,7 @@ protected:
 TEST_F(AnswerDownloads, AStrangersBookOffersItsFilesInPlaceOfItsAnswers) {
     TestApp app(library());
     serveFiles(app);
-    openAsReader(app, book(kPictureAndSound));
+    app.openAsReader(book(kPictureAndSound));
     EXPECT_EQ(captions(app).front(), "Закачать все картинки (2 штук) и музыку (1 штук)");
     EXPECT_FALSE(app.shows("Вперёд"));
 
@@ -38,7 +38,7 @@ TEST_F(AnswerDownloads, AStrangersBookOffersItsFilesInPlaceOfItsAnswers) {
 TEST_F(AnswerDownloads, WithMusicOffOnlyPicturesAreOfferedAndWithNoDownloadNothing) {
     TestApp app(library());
     app.m().profile.disableMusic.set(true);
-    openAsReader(app, book(kPictureAndSound));
+    app.openAsReader(book(kPictureAndSound));
     EXPECT_EQ(captions(app).front(), "Закачать все картинки (2 штук)");
 
     app.m().variables.set("global noDownload", 1);
@@ -62,7 +62,7 @@ TEST_F(AnswerDownloads, TheDefaultBookFetchesInTheBackgroundExceptOnAnOldAndroid
 TEST_F(AnswerDownloads, AnAnswerWithAContentListIsTakenOnlyOnceItsFilesAreThere) {
     TestApp app(library());
     serveFiles(app);
-    openAsReader(app, book(R"({"id": 3, "text": "В кино", "contentList": ["SERVER/a.png SERVER/b.png"],
+    app.openAsReader(book(R"({"id": 3, "text": "В кино", "contentList": ["SERVER/a.png SERVER/b.png"],
                                "var_add": ["films", 1], "text_color": [1, 0, 0]})"));
     app.tap("Вперёд");
     app.tap("В кино");

@@ -118,7 +118,7 @@ TEST(AnswerTaps, ATapNeverActsOnTheBookThatWasOpenedAfterIt) {
     AppOnPage app(kTwoWays, kFourthPage);
     app.setReactionTime(0ms);
     app.tap("Налево");
-    openAsReader(app, bookWith(""));
+    app.openAsReader(bookWith(""));
     EXPECT_EQ(variable(app, "left"), Value());
     EXPECT_EQ(app.m().book.currentPage, 1);
 }

@@ -93,6 +93,16 @@ void TestApp::crashAndRestart() {
     start();
 }
 
+void TestApp::openAsReader(std::string_view pages, BookId book) {
+    Main& m = this->m();
+    ASSERT_TRUE(m.storage.saveData(storyNameOf(book), pages));
+    m.mainMenu.resetAll();
+    m.stories.openBook(book);
+    m.book.name = kTestBookName;
+    m.stories.loadStoryFromHard();
+    wait(2s);
+}
+
 void TestApp::openAsAuthor(std::string_view pages, BookId book) {
     Main& m = this->m();
     ASSERT_TRUE(m.storage.saveData(storyNameOf(book), pages));

@@ -66,6 +66,8 @@ public:
     /// Ends the run without warning, and starts again.
     void crashAndRestart();
 
+    /// Opens a book from the device for reading, as the multi-book edition does with a stranger's book.
+    void openAsReader(std::string_view pages, BookId book = 7001);
     /// Stores the pages as one of the user's own books and opens it in author mode, without a server.
     void openAsAuthor(std::string_view pages, BookId book = 7001);
 

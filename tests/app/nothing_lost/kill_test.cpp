@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "core/profile.h"
+#include "documents.h"
+#include "engine/engine.h"
+#include "script/json.h"
+#include "support/app/test_app.h"
+#include "support/engine/test_engine.h"
+#include "support/project_paths.h"
+
+// The real executable is killed, in real time, while a book turns its own pages and saves itself.
+namespace moon::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDefaultKills = 4;
+constexpr auto kPatience = 60s;
+constexpr int kLongestLifeMs = 700;
+
+/// A step stamps a page in each part, moves the book's end across the edge of part 2, saves the book,
+/// timed or hard, and turns the page.
+constexpr std::string_view kScript = R"(function lua_do()
+    if type(running) == 'function' then return end
+    running = function() end
+    while #pages < 999 do newPage{id = getNewId(), text = 'Страница', answers = {}} end
+    timers.every(1, function()
+        g.step = (g.step or 0) + 1
+        for _, id in ipairs{4, 500, 501, 999} do pages[id].text = tostring(g.step) end
+        for id = 1000, 1001 do pages[id] = g.step % 2 == 0 and {id = id, text = '', answers = {}} or nil end
+        saveStory(g.step % 5 > 0)
+        showPage{id = 2 + g.step % 2, transition = 'instant'}
+    end)
+end)";
+
+constexpr std::string_view kSlotKey = "story1001_save1_Начало";
+constexpr std::string_view kSlot = R"({"pagesStack": [2]})";
+
+std::string restlessBook() {
+    Lua lua;
+    const Table start = lua.record({{"id", 1}, {"super_calculate", true}, {"lua_do", kScript}});
+    const Table pages = lua.newTable();
+    for (const int id : {1, 2, 3}) {
+        pages.append(lua.record({{"id", id}, {"text", "Страница"}, {"answers", lua.list({start})}}));
+    }
+    return json::encode(pages);
+}
+
+class Kills : public testing::Test {
+protected:
+    Kills() {
+        fs::create_directories(documents_);
+        std::ofstream(documents_ / "profile") << R"({"userIdGen3": "reader", "language": "ru"})";
+        std::ofstream(documents_ / kSlotKey) << kSlot;
+        std::ofstream(documents_ / "sv_version") << CURRENT_VERSION;
+        std::ofstream(dir_.path() / "settings.json")
+            << R"({"serverAddress": "http://127.0.0.1:1/", "probeAddresses": ["http://127.0.0.1:1/", "http://127.0.0.1:1/"]})";
+    }
+
+    /// Starts the app and waits until the book has stored steps of this run.
+    bool launch() {
+        const int earlier = storedStep();
+        app_.setStandardOutputFile(QProcess::nullDevice());
+        app_.setStandardErrorFile(QProcess::nullDevice());
+        app_.start((binaryDir() / "glass-beacon").c_str(),
+                   {"--data-dir", dir_.path().c_str(), "--bundle-dir", bundle_.directories().bundle.c_str(),
+                    "--settings", (dir_.path() / "settings.json").c_str()});
+        return app_.waitForStarted() && waitUntil([&] { return storedStep() > earlier + 1; }, 10ms);
+    }
+
+    /// Writing takes so little of the app's time that a blind kill would seldom meet it.
+    bool waitForAWrite() const {
+        return waitUntil([file = partialFile()] { return fs::exists(file); }, 0ms);
+    }
+
+    /// True when the app died in the middle of a write.
+    bool kill() {
+        const fs::path partial = partialFile();
+        app_.kill();
+        EXPECT_TRUE(app_.waitForFinished());
+        EXPECT_EQ(app_.exitCode(), SIGKILL) << "The app had ended by itself.";
+        return fs::exists(partial);
+    }
+
+    int storedStep() {
+        const auto text = Files({.bundle = documents_}).read(Directory::bundle, "story1001globalVars");
+        return json::decode(lua_, text.value_or(""))["step"].asInt().value_or(0);
+    }
+
+    void expectNothingLost() {
+        const Documents left = documentsIn(documents_);
+        for (const auto& [name, text] : left) {
+            const bool isJson = text.starts_with('[') || text.starts_with('{');
+            EXPECT_TRUE(isJson ? json::decode(lua_, text).isTable()
+                               : !text.empty() || name.find("cover") != name.npos)
+                << name << " is cut short";
+        }
+
+        // A book without the script, so that nothing is saved over what is being looked at.
+        AppSetup setup = singleBook(chainOfPages(3));
+        setup.documents = left;
+        const TestApp next(setup);
+        EXPECT_TRUE(next.shows("Страница 2") || next.shows("Страница 3")) << next.describeScreen();
+        EXPECT_FALSE(next.shows("Ошибка")) << next.describeScreen();
+        EXPECT_EQ(next.m().profile.userIdGen3(), "reader");
+        EXPECT_EQ(left.at(std::string(kSlotKey)), kSlot);
+        EXPECT_GE(next.m().history.size(), std::exchange(historySize_, next.m().history.size() - 1));
+        expectWholeBook(next.m().bookFiles.readStored(Edition::kGlassBeacon));
+    }
+
+private:
+    static bool waitUntil(const std::function<bool()>& done, Milliseconds pause) {
+        const auto limit = std::chrono::steady_clock::now() + kPatience;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            std::this_thread::sleep_for(pause);
+        }
+        return true;
+    }
+
+    fs::path partialFile() const { return documents_ / (".partial-" + std::to_string(app_.processId())); }
+
+    void expectWholeBook(const Pages& pages) {
+        ASSERT_TRUE(pages.count() == 999 || pages.count() == 1001) << pages.count();
+        for (PageId id = 1; id <= pages.count(); ++id) ASSERT_EQ(pages.page(id).id(), id);
+        for (const auto& [first, last] : {std::pair(4, 500), std::pair(501, 999)}) {
+            EXPECT_EQ(pages.page(first).text(), pages.page(last).text());
+            // A timed save waits, but the next step's hard one does not.
+            EXPECT_GE(Value(pages.page(first).text()).toInt(), storedStep() - 1);
+        }
+    }
+
+    /// Lends the real app a bundle with the restless book in it.
+    TestApp bundle_{[] {
+        AppSetup setup = singleBook(restlessBook());
+        setup.startTime = 0ms;
+        return setup;
+    }()};
+    TempDir dir_;
+    fs::path documents_ = dir_.path() / "documents";
+    Lua lua_;
+    QProcess app_;
+    int historySize_ = 0;
+};
+
+TEST_F(Kills, LoseNoPageSlotOrProfile) {
+    const int kills =
+        qEnvironmentVariableIsSet("MOON_KILLS") ? qEnvironmentVariableIntValue("MOON_KILLS") : kDefaultKills;
+    Random dice;
+    int duringWrites = 0;
+    for (int round = 1; round <= kills && !HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(launch());
+        std::this_thread::sleep_for(Milliseconds(dice.between(0, kLongestLifeMs)));
+        ASSERT_TRUE(round % 2 == 1 || waitForAWrite());
+        if (kill()) ++duringWrites;
+        expectNothingLost();
+    }
+    std::cout << kills << " kills, " << duringWrites << " of them during a write, in " << storedStep()
+              << " steps\n";
+}
+
+}  // namespace
+}  // namespace moon::test

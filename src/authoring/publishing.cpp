@@ -43,6 +43,8 @@ void changeState(Main& m, BookState state) {
     // Outside author mode nothing is uploaded, and the author may have left it between two questions.
     if (!m.book.canEdit) return;
     m.book.state = state;
+    // A book that is continued in the next run would else be uploaded with its old state.
+    m.storage.saveData(m.book.key(book_key::state), static_cast<int>(state));
     // The row that leads here names the state.
     m.side_menu.redraw();
     m.stories.saveStoryToServer([&m, state](UploadResult result) {

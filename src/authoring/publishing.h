@@ -9,7 +9,7 @@ class Publishing {
 public:
     explicit Publishing(Main& m) : m(m) {}
 
-    /// Offers the states that the last consistency check allows. A choice holds in memory at once
+    /// Offers the states that the last consistency check allows. A choice holds on the device at once
     /// and reaches the server with the upload that follows it, or else with the next one.
     void changeStateFunction();
     /// Asks for a genre when there is none, and else three questions. Three times yes publishes.

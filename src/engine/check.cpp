@@ -118,7 +118,8 @@ std::optional<std::string> Check::prepareAnnotation() {
     if (const auto genre = genreName(core_.storage.loadData(book_.key(book_key::genre)).value_or(""))) {
         text += Rus("\nЖанр: ") + std::string(*genre);
     }
-    return text + Rus(ls::annotation7) + std::to_string(readShare) + "%";
+    // A preview has one page, so any book would count as read to the end.
+    return text + Rus(ls::annotation7) + (book_.isDemoPage ? "..." : std::to_string(readShare) + "%");
 }
 
 void Check::grantCards(int readShare) {

@@ -114,7 +114,7 @@ public:
     /// `checkSaveTimers` tries again.
     void saveStory(Save kind = Save::Timed);
     /// For a change that is still being made: nothing is written now, but `checkSaveTimers` will.
-    void markChanged() { unsaved_ = true; }
+    void markChanged() { unsaved_ = in_.book.loaded() == Loaded::Whole; }
     /// Writes a pending save now.
     void checkSaveTimers();
 

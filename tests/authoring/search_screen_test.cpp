@@ -155,8 +155,9 @@ TEST_F(SearchScreenTest, ScriptsSearchAndReplaceWithoutABackup) {
                      local h = hits[1]
                      return table.concat({#hits, h.page, h.answer, h.block, h.count, tostring(h.replaced)}, " "))"),
               "1 2 1 var_add 1 true");
-    EXPECT_EQ(app.m().book.page(2).answer(1).first(field::var_add), Value("Пёс"));
     EXPECT_FALSE(std::filesystem::exists(backup()));
+    app.suspend();
+    EXPECT_NE(storedPages().find(R"(["Пёс",0.1])"), std::string::npos);
 
     EXPECT_EQ(run(R"(pages[1].text = ("x"):rep(1e5)
                      return (pcall(searchInQuest, {sample = "x", replace = pages[1].text, partMatch = true})))"),

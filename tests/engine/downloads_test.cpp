@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <QBuffer>
-#include <QImage>
-
+#include "support/blank_picture.h"
 #include "support/engine/test_engine.h"
 #include "support/http/test_server.h"
 
@@ -10,14 +8,6 @@ namespace moon::test {
 namespace {
 
 using testing::ElementsAre;
-
-std::string picture(int width, int height) {
-    QImage image(width, height, QImage::Format_Mono);
-    image.fill(0);
-    QBuffer file;
-    image.save(&file, "PNG");
-    return file.data().toStdString();
-}
 
 class Downloading : public testing::Test {
 protected:
@@ -39,7 +29,7 @@ protected:
     /// Serves a picture of that size and gives its address.
     std::string pictureLink(int width, int height) {
         const std::string path = "/" + std::to_string(width) + "x" + std::to_string(height) + ".png";
-        server.serve(path, picture(width, height));
+        server.serve(path, blankPicture(width, height));
         return server.url(path);
     }
 

@@ -133,6 +133,8 @@ TEST_F(Saving, APreviewIsNeverSavedOrUploaded) {
     app.becomeAuthor();
     app->stories.loadPreview(app.json(R"({"id": 1, "text": "анонс"})"));
     app->stories.saveStory(Save::Hard);
+    app->stories.markChanged();
+    app->stories.checkSaveTimers();
     std::optional<UploadResult> result;
     app->stories.saveStoryToServer([&](UploadResult outcome) { result = outcome; });
     EXPECT_EQ(stored().count(), 3);

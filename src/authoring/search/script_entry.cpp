@@ -7,6 +7,7 @@
 #include "core/translator.h"
 #include "engine/open_book.h"
 #include "engine/sandbox/sandbox.h"
+#include "engine/stories.h"
 
 namespace moon {
 namespace {
@@ -54,6 +55,7 @@ Values searchForScript(Main& m, const Value& record) {
                                   {"block", hit.block},
                                   {"count", hit.count}}));
     }
+    if (params->replace && m.book.canEdit) m.stories.markChanged();
     return {hits};
 }
 

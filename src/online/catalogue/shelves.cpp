@@ -1,6 +1,7 @@
 #include "online/catalogue/shelves.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/genres.h"
 
@@ -43,7 +44,7 @@ std::vector<std::string_view> shelfOrder(ReaderView view) {
     if (view.loggedIn) keys.emplace_back("authors");
     keys.push_back(shelf_key::favoriteAuthors);
     if (!view.bestBooks) {
-        keys.insert(keys.end(), std::begin(kServerShelves), std::end(kServerShelves));
+        std::ranges::copy(kServerShelves, std::back_inserter(keys));
         return keys;
     }
     for (const Genre& genre : genres) {

@@ -43,7 +43,7 @@ TEST_F(PageTextEditor, TypedTextSurvivesQuittingWithoutASave) {
 
 TEST_F(PageTextEditor, AReaderHasNoPencil) {
     const Point pencil = app.m().page.view().editIcon.contentBounds().center();
-    openAsReader(app, bookWith(""), 7002);
+    app.openAsReader(bookWith(""), 7002);
     app.tapAt(pencil);
     EXPECT_FALSE(app.box());
 }

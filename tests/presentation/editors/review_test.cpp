@@ -14,7 +14,7 @@ struct Review : testing::Test {
         app.m().storage.saveData(
             book_key::comments(storyNameOf(book)),
             R"([{"text": "Скучно", "username": "Пётр", "user_id": "petr", "options": {"id": 1}}])");
-        openAsReader(app, pages, book);
+        app.openAsReader(pages, book);
     }
 
     void send(std::string_view text) {

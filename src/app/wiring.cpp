@@ -17,6 +17,7 @@
 #include "presentation/page/page_screen.h"
 #include "shell/background.h"
 #include "shell/busy_lock.h"
+#include "shell/forms/forms.h"
 #include "shell/main_menu.h"
 #include "shell/menus/left_menu.h"
 #include "shell/menus/right_menu.h"
@@ -58,7 +59,10 @@ struct PresentationAdapter final : Adapter<port::Presentation> {
     using Adapter::Adapter;
 
     void drawPodlojka(const Group& view) override { m.page.drawPodlojka(view); }
-    bool drawPageFunc(const PageDrawArgs& args) override { return m.page.drawPageFunc(args); }
+    bool drawPageFunc(const PageDrawArgs& args) override {
+        m.forms.closeRenameWindow();
+        return m.page.drawPageFunc(args);
+    }
     void transition(Arrival kind, const Group& view) override { m.animations.transition(kind, view); }
     void newGoAway(Leaving kind, const Group& view) override { m.animations.newGoAway(kind, view); }
     Point scrollPosition() const override { return m.page.view().scrollView.contentPosition(); }

@@ -62,6 +62,8 @@ void Pipeline::showPage(std::optional<PageRef> id, std::optional<PageRef> previo
 }
 
 void Pipeline::userShowPage(const Value& request) {
+    // A cover animation runs before the pages are loaded, and must not cost the reader their place.
+    if (in_.book.loaded() == Loaded::Nothing) return;
     const auto id = PageRef::from(request["id"]);
     if (id == PageRef(kFirstPage)) in_.progress.restart(Restart::FromBeginning);
     showPageNew({.id = id,

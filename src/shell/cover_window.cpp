@@ -22,7 +22,10 @@ void CoverWindow::open(Drawing draw) {
     root_ = m.zr_interface.newGroupOnLayer(layer_, {.alpha = 0});
     m.scene.onOrientation(root_, [this](Orientation) { redraw(); });
     redraw();
-    m.transitions.to(root_, {.time = kFadeTime, .alpha = 1});
+    // Twice, since the side menu that opened the window shows the inputs again as it closes.
+    const auto hideInputs = [this] { m.zr_interface.hideAllNativeObjects(); };
+    hideInputs();
+    m.transitions.to(root_, {.time = kFadeTime, .alpha = 1, .onComplete = hideInputs});
 }
 
 void CoverWindow::redraw() {
@@ -35,8 +38,10 @@ void CoverWindow::redraw() {
 
 void CoverWindow::close(Callback then) {
     if (std::exchange(closing_, true)) return;
+    m.transitions.cancel(root_);
     m.transitions.to(root_, {.time = kFadeTime, .alpha = 0, .onComplete = [this, then = std::move(then)] {
                                  root_.remove();
+                                 m.zr_interface.showAllNativeObjects();
                                  if (then) then();
                              }});
 }

@@ -12,6 +12,7 @@ namespace moon {
 struct Main;
 
 /// A window that fades in over the whole screen and keeps all input from what lies behind it.
+/// Text inputs, which would float above it, are hidden meanwhile.
 class CoverWindow {
 public:
     using Drawing = std::function<void(const Group& content)>;

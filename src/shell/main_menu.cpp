@@ -197,9 +197,17 @@ void MainMenuScreen::editBooksFunc(const Group& leaving) {
 }
 
 void MainMenuScreen::logInFunc(const Group& leaving) {
+    openAccountForm(AccountForm::Login, leaving);
+}
+
+void MainMenuScreen::registerFunc(const Group& leaving) {
+    openAccountForm(AccountForm::Registration, leaving);
+}
+
+void MainMenuScreen::openAccountForm(AccountForm form, const Group& leaving) {
     if (!m.busy.isntLocked()) return;
     slideAway(leaving);
-    m.forms.showLoginWindow();
+    m.forms.showLoginWindow(form);
     m.timers.after(leaving ? kQuickSlideTime : 0ms, [this] { m.busy.lockOut(); });
 }
 

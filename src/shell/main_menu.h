@@ -5,6 +5,7 @@
 
 namespace moon {
 
+enum class AccountForm;
 enum class ListCommand;
 struct Main;
 
@@ -25,6 +26,7 @@ public:
     void readBoughtBooksFunc();
     void editBooksFunc(const Group& leaving = {});
     void logInFunc(const Group& leaving = {});
+    void registerFunc(const Group& leaving = {});
     void logOutFunc(const Group& leaving = {});
 
     /// Clears whatever screen is shown, then calls `then`.
@@ -42,6 +44,7 @@ private:
     void drawButtons();
     void askToExit();
     bool beginList(ListCommand list, const Group& leaving);
+    void openAccountForm(AccountForm form, const Group& leaving);
     void slideAway(const Group& leaving);
 
     Main& m;

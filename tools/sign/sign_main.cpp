@@ -36,8 +36,7 @@ int sign(const std::string& keyFile, const std::string& moduleFile) {
     if (!module) return fail("Cannot read " + moduleFile + ".");
     const auto text = moon::signModule(std::string(std::istreambuf_iterator(module), {}), key);
     if (!text) return fail(keyFile + " holds no secret key.");
-    std::cout << *text;
-    return 0;
+    return std::cout << *text << std::flush ? 0 : fail("Cannot write the signed module.");
 }
 
 }  // namespace

@@ -10,10 +10,14 @@ namespace moon {
 
 void Forms::showAuthWindow() {
     const Form form = open();
-    addMainMenuButton(form, 10);
-    form.button(m.Rus("Войти как писатель"), 75, [this] { showLoginWindow(); });
-    form.button(m.Rus("Зарегистрировать писателя"), 90,
-                [this] { showLoginWindow(AccountForm::Registration); });
+    const Group window = form.group();
+    const Callback leave = [this] {
+        if (m.busy.isntLocked()) m.mainMenu.showMainMenu();
+    };
+    m.back.install(leave);
+    form.button(m.Rus("Главное меню"), 10, leave);
+    form.button(m.Rus("Войти как писатель"), 75, [this, window] { m.mainMenu.logInFunc(window); });
+    form.button(m.Rus("Зарегистрировать писателя"), 90, [this, window] { m.mainMenu.registerFunc(window); });
 }
 
 void Forms::showLoginWindow(AccountForm kind) {
@@ -84,7 +88,9 @@ void Forms::refuseAccount(std::string reason) {
 
 void Forms::restorePassword() {
     const Form form = open();
-    form.label(m.Rus("Введите email, который был использован при регистрации"), 7);
+    // In the narrow column of a turned screen, a third line would lie under the field.
+    form.label(m.Rus("Введите email, который был использован при регистрации"), 7,
+               m.screen.landscape() ? 0.75 : 1);
     const TextInput email = form.field("", 17, {.type = InputType::Email});
     const Callback send = [this, email] { requestPassword(email); };
     onSubmit(email, send);

@@ -46,13 +46,13 @@ void Forms::findBook(const TextInput& number) {
 void Forms::showRenameWindow() {
     const ScreenMetrics& screen = m.screen;
     const Form form(m, m.mainMenu.newMenuGroup());
-    const Group window = form.group();
-    m.back.install([this, window] {
-        if (!window) return;
-        window.remove();
+    renameWindow_ = form.group();
+    m.back.install([this] {
+        if (!renameWindow_) return;
+        renameWindow_.remove();
         m.pipeline.showPageNew({.id = m.book.currentPage});
     });
-    const TextInput box = m.zr_interface.newTextBox(window,
+    const TextInput box = m.zr_interface.newTextBox(renameWindow_,
                                                     {.text = m.book.name,
                                                      .x = screen.sw / 2,
                                                      .y = 30 * screen.shx,
@@ -60,16 +60,21 @@ void Forms::showRenameWindow() {
                                                      .height = 30 * screen.shx,
                                                      .fontSize = 2 * screen.fontSize},
                                                     Toolbar::Suppressed);
-    form.button(m.Rus("Сохранить название"), 7, [this, window, box] { rename(window, box.text()); });
+    form.button(m.Rus("Сохранить название"), 7, [this, box] { rename(box.text()); });
 }
 
-void Forms::rename(const Group& window, const std::string& name) {
-    if (window != m.mainMenu.menuGroup) return;
+void Forms::closeRenameWindow() {
+    const Group window = std::exchange(renameWindow_, {});
+    if (window && window == m.mainMenu.menuGroup) m.mainMenu.slideMenuOut();
+}
+
+void Forms::rename(const std::string& name) {
+    if (!renameWindow_ || renameWindow_ != m.mainMenu.menuGroup) return;
     if (name.empty()) return m.dialogs.showError(m.Rus("Название слишком короткое."));
     m.book.name = name;
     m.stories.saveStoryToServer();
     m.storage.saveData(m.book.key(book_key::name), name);
-    m.mainMenu.slideMenuOut();
+    closeRenameWindow();
     m.pipeline.showPageNew({.id = m.book.currentPage});
 }
 

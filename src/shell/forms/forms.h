@@ -26,6 +26,8 @@ public:
     void showSearchWindow();
     /// Renames the open book, whose page has been taken away.
     void showRenameWindow();
+    /// For whatever brings a page back: the side menu can do so behind the window's back.
+    void closeRenameWindow();
 
 private:
     Form open();
@@ -38,9 +40,11 @@ private:
     void requestPassword(const TextInput& email);
 
     void findBook(const TextInput& number);
-    void rename(const Group& window, const std::string& name);
+    void rename(const std::string& name);
 
     Main& m;
+    /// Let go of as soon as it starts to slide away.
+    Group renameWindow_;
 };
 
 }  // namespace moon

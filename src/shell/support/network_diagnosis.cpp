@@ -22,7 +22,6 @@ constexpr std::size_t kServerRow = 2;
 void NetworkDiagnosis::networkDiagWindow() {
     if (window_.isOpen()) return;
     results_.fill(Result::Waiting);
-    m.zr_interface.hideAllNativeObjects();
     window_.open([this](const Group& content) { draw(content); });
     for (std::size_t row = 0; row < kProbes; ++row) {
         m.timers.after(kFadeInTime + kProbeStep * (row + 1), probing_, [this, row] { probe(row); });
@@ -108,7 +107,7 @@ void NetworkDiagnosis::giveVerdict() {
 
 void NetworkDiagnosis::close() {
     probing_.renew();
-    window_.close([this] { m.zr_interface.showAllNativeObjects(); });
+    window_.close();
 }
 
 }  // namespace moon

@@ -1,0 +1,242 @@
+#include "shell/forms/forms.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "authoring/author_books.h"
+
+namespace moon::test {
+namespace {
+
+constexpr const char* kEmail = "ann@example.com";
+constexpr const char* kPassword = "tulip7garden";
+
+bool anyFileHolds(const std::filesystem::path& folder, std::string_view text) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.is_symlink()) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        if (std::string(std::istreambuf_iterator(file), {}).find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+class FormsTest : public testing::Test {
+protected:
+    Main& m() { return app.m(); }
+
+    /// Fills the fields from the top down.
+    void send(const std::vector<std::string_view>& texts, std::string_view button) {
+        const std::vector<TextInput> fields = app.inputs();
+        ASSERT_EQ(fields.size(), texts.size()) << app.describeScreen();
+        for (std::size_t i = 0; i < texts.size(); ++i) app.fillIn(fields[i], texts[i]);
+        app.tap(button);
+    }
+
+    /// Closes the one alert that a failure may bring, and gives its message.
+    std::string takeAlert() {
+        if (!app.waitUntil([this] { return app.alert() != nullptr; }, 30s)) return "no alert";
+        const std::string message = app.alert()->message;
+        app.answerAlert("OK");
+        app.wait(2s);
+        EXPECT_EQ(app.alert(), nullptr);
+        EXPECT_FALSE(m().busy.menuLock());
+        return message;
+    }
+
+    StandInServer server;
+    TestApp app{connectedTo(server, library())};
+};
+
+TEST_F(FormsTest, RegistersLogsOutAndLogsInWithoutThePasswordInAFileOrTheLog) {
+    testing::internal::CaptureStderr();
+    app.tapImage("polka2.jpg");
+    app.tap("Зарегистрировать писателя");
+    send({" ann@exam ple.com", "tulip7 garden", "Анна К"}, "Зарегистрироваться");
+    ASSERT_NE(server.library.logIn(kEmail, kPassword), nullptr);
+    EXPECT_EQ(server.library.findAccount(kEmail)->name, "Анна К");
+
+    app.tap("Выйти из профиля");
+    EXPECT_LT(m().storage.loadNumber("totalTimeInApp"), 3);
+    app.restart();
+    app.tap("Войти в аккаунт");
+    send({kEmail, kPassword}, "Войти");
+    EXPECT_FALSE(m().busy.menuLock());
+
+    app.restart();
+    app.tapImage("polka2.jpg");
+    EXPECT_TRUE(app.waitFor("Начать новую книгу")) << app.describeScreen();
+    EXPECT_TRUE(anyFileHolds(app.dir(), kEmail));
+    EXPECT_FALSE(anyFileHolds(app.dir(), kPassword));
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find(kPassword), std::string::npos);
+}
+
+TEST_F(FormsTest, ALoginBringsTheAccountsProfile) {
+    server.library.addAccount(kEmail, kPassword, "Анна").profile = R"({"savesCount":41,"username":"Анна"})";
+    app.tap("Войти в аккаунт");
+    send({kEmail, kPassword}, "Войти");
+    app.restart();
+    EXPECT_EQ(m().profile.savesCount(), 41);
+    EXPECT_EQ(m().account.username, "Анна");
+}
+
+TEST_F(FormsTest, ARefusalSaysWhyAndForgetsTheStoredAccount) {
+    server.library.addAccount(kEmail, kPassword, "Анна");
+    const struct {
+        AccountForm form;
+        std::vector<std::string_view> texts;
+        std::string_view button, message;
+    } cases[] = {
+        {AccountForm::Login, {"a", kPassword}, "Войти", "Неверный email или пароль."},
+        {AccountForm::Login, {kEmail, "wrong"}, "Войти", "Неверный email или пароль."},
+        {AccountForm::Registration,
+         {kEmail, "x", "Аня"},
+         "Зарегистрироваться",
+         "Такой email уже зарегистрирован."},
+    };
+    for (const auto& [form, texts, button, message] : cases) {
+        rememberAccount(m().core, {.email = "old@example.com", .pass = "old"});
+        m().forms.showLoginWindow(form);
+        app.wait(1s);
+        send(texts, button);
+        EXPECT_EQ(takeAlert(), message);
+        EXPECT_FALSE(m().account.loggedIn());
+    }
+    EXPECT_EQ(server.requests("try_login").size(), 1) << "a one-letter address is never sent";
+}
+
+TEST_F(FormsTest, AServerThatFailsGivesItsAlertAloneAndKeepsTheStoredAccount) {
+    const std::pair<const char*, Callback> faults[] = {
+        {"drop", [this] { server.inject(Fault::drop, "try_", TestServer::kAlways); }},
+        {"error page", [this] { server.inject(Fault::unavailable, "try_", TestServer::kAlways); }},
+        {"operator", [this] { server.answerWith({.body = "Pay tele2"}, "try_", TestServer::kAlways); }},
+    };
+    rememberAccount(m().core, {.email = "old@example.com", .pass = "old"});
+    for (const auto& [name, spoil] : faults) {
+        SCOPED_TRACE(name);
+        server.heal();
+        spoil();
+        m().forms.showLoginWindow();
+        app.wait(1s);
+        send({kEmail, kPassword}, "Войти");
+        EXPECT_NE(takeAlert().find("опробуйте е"), std::string::npos);
+        app.tap("Регистрация");
+        send({kEmail, kPassword, "Анна"}, "Зарегистрироваться");
+        EXPECT_NE(takeAlert().find("опробуйте е"), std::string::npos);
+        EXPECT_EQ(m().account.email, "old@example.com");
+    }
+}
+
+TEST_F(FormsTest, TheEyeShowsAndHidesThePasswordAndEnterSendsItOnce) {
+    app.tap("Войти в аккаунт");
+    app.fillIn(app.inputs()[0], kEmail);
+    app.submit();
+    app.type(kPassword);
+    EXPECT_FALSE(app.shows(kPassword));
+    app.tapImage("view-md.png");
+    EXPECT_TRUE(app.shows(kPassword));
+    app.tapImage("hide-md.png");
+    EXPECT_FALSE(app.shows(kPassword));
+
+    server.inject(Fault::hold, "try_login");
+    app.fillIn(app.inputs()[1], kPassword);
+    app.submit();
+    app.submit();
+    EXPECT_EQ(server.requests("try_login").size(), 1);
+}
+
+TEST_F(FormsTest, RestoringAPasswordTellsEachOutcome) {
+    server.library.addAccount(kEmail, kPassword, "Анна");
+    app.tap("Войти в аккаунт");
+    app.tap("Забыли пароль?");
+    const auto expectAnswer = [this](std::string_view email, std::string_view answer) {
+        send({email}, "Выслать пароль на почту");
+        EXPECT_TRUE(app.shows(answer)) << app.describeScreen();
+        EXPECT_TRUE(app.inputs().empty()) << "a field would float over the dialog";
+        app.tap("Ок");
+    };
+    expectAnswer("ann", "Введенный email некорректен");
+    EXPECT_TRUE(server.requests("password_restore").empty());
+    expectAnswer("bob@example.com", "Указанный email не зарегистрирован.");
+    server.answerWith({.body = "no send"}, "password_restore");
+    expectAnswer(kEmail, "Неизвестная ошибка, попробуйте позже.");
+    server.answerWith({.body = "yes"}, "password_restore");
+    expectAnswer(kEmail, "На указанный email был выслан пароль.");
+    EXPECT_EQ(app.inputs().size(), 2);
+}
+
+TEST_F(FormsTest, TheAuthorsEntryWindowStaysWhileTheLockIsHeld) {
+    app.tapImage("polka2.jpg");
+    ASSERT_TRUE(m().busy.isntLocked());
+    app.press(Key::Back);
+    EXPECT_TRUE(app.shows("Войти как писатель"));
+    m().busy.lockOut();
+    app.wait(1s);
+    app.tap("Войти как писатель");
+    EXPECT_EQ(app.inputs().size(), 2);
+    EXPECT_FALSE(m().busy.menuLock());
+}
+
+TEST_F(FormsTest, TheSearchOpensABookByItsNumber) {
+    server.library.addBook({.id = 4321, .name = "Коридор", .pages = corridor(2)});
+    choose(app, {"Поиск по номеру квеста"});
+    send({"7"}, "Найти");
+    EXPECT_EQ(takeAlert(), "Введите номер квеста.");
+    send({"99"}, "Найти");
+    EXPECT_EQ(takeAlert(), "Такого квеста не существует.");
+    send({"4321"}, "Найти");
+    EXPECT_TRUE(app.waitFor("Комната 1."));
+    EXPECT_TRUE(app.inputs().empty());
+}
+
+class RenameWindow : public AuthorOnline {
+protected:
+    RenameWindow() {
+        app.openAsAuthor(corridor(2));
+        choose(app, {"Переименовать"});
+    }
+
+    void expectThePageAlone() {
+        EXPECT_TRUE(app.waitFor("Комната 1."));
+        EXPECT_FALSE(app.shows("Сохранить название"));
+        EXPECT_EQ(m().book.name, kTestBookName);
+    }
+};
+
+TEST_F(RenameWindow, RefusesAnEmptyNameAndIsLeftByTheBackKey) {
+    app.fillIn(app.inputs().at(0), "x");
+    app.backspace();
+    app.tap("Сохранить название");
+    EXPECT_TRUE(app.shows("Название слишком короткое."));
+    app.tap("Ок");
+    app.fillIn(app.inputs().at(0), "Другое");
+    app.press(Key::Back);
+    expectThePageAlone();
+}
+
+TEST_F(RenameWindow, GivesWayToThePageOnATurn) {
+    app.turn(Orientation::Landscape);
+    app.wait(1s);
+    expectThePageAlone();
+}
+
+TEST_F(RenameWindow, GivesWayToAPageThatTheSideMenuShows) {
+    app.tapImage("read-md.png");
+    app.answerAlert("НЕ сохранять");
+    app.wait(1s);
+    expectThePageAlone();
+}
+
+TEST_F(RenameWindow, SavesTheNameOnTheServerAndOnTheDevice) {
+    app.fillIn(app.inputs().at(0), "Я");
+    app.tap("Сохранить название");
+    EXPECT_EQ(bookOnServer().name, "Я");
+    EXPECT_EQ(m().storage.loadData("story7001name"), "Я");
+    EXPECT_TRUE(app.shows("Комната 1."));
+    EXPECT_FALSE(app.shows("Сохранить название"));
+    EXPECT_FALSE(m().busy.menuLock());
+}
+
+}  // namespace
+}  // namespace moon::test

@@ -3,6 +3,7 @@
 #include "authoring/commands/commands.h"
 #include "engine/book_files.h"
 #include "engine/open_book.h"
+#include "engine/pipeline.h"
 #include "engine/stories.h"
 #include "fuzz/targets/targets.h"
 #include "fuzz/targets/visitor.h"
@@ -26,7 +27,10 @@ constexpr std::string_view kBook = R"([
 std::string typed(const Value& command) {
     if (!command.isTable()) return command.textForm();
     std::string text;
-    for (const Value& word : command.asTable()) text += (text.empty() ? "" : " ") + word.textForm();
+    for (const Value& word : command.asTable()) {
+        if (!text.empty()) text += ' ';
+        text += word.isTable() ? json::encode2(word) : word.textForm();
+    }
     return text;
 }
 
@@ -45,6 +49,8 @@ void fuzzCommand(std::string_view input) {
     for (const Value& command : json::decode(m.lua, commands).asTable()) {
         if (count == kMostCommands || !m.book.canEdit) break;
         m.commands.saveOperators({.i = count++ % kPositions + 1, .text = typed(command)});
+        m.stories.saveStory();
+        m.pipeline.showPageNew({.id = m.book.currentPage});
         app.wait(600ms);
     }
     visitor.visit(app);

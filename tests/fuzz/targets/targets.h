@@ -23,7 +23,7 @@ void fuzzBook(std::string_view input);
 /// A record of the server's answers by operation. The first choice says what the app asks for.
 void fuzzServer(std::string_view input);
 
-/// A list of commands, each a list of words, that an author types into the answers of a page.
+/// A list of commands, each a list of words and arguments, that an author types into the answers of a page.
 void fuzzCommand(std::string_view input);
 
 struct FuzzTarget {
@@ -41,7 +41,7 @@ inline std::vector<FuzzTarget> fuzzTargets() {
         {"pattern", fuzzPattern},
         {"book", fuzzBook, {"engine/fields.h", "engine/system_variables.h", "engine/sandbox"}},
         {"server", fuzzServer, {"online/server/catalogue_data.cpp", "online", "engine/fields.h"}},
-        {"command", fuzzCommand, {"authoring/commands"}},
+        {"command", fuzzCommand, {"authoring/commands/language.cpp", "authoring/commands"}},
     };
 }
 

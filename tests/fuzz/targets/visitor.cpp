@@ -13,6 +13,7 @@ namespace moon::test {
 namespace {
 
 constexpr std::size_t kMostChoices = 24;
+constexpr std::string_view kSmallPicture = "like.png";
 constexpr std::string_view kShippedSound = "https://content.moon-scrolls.example/sounds/page.wav";
 
 void turnDevice(TestApp& app) {
@@ -61,12 +62,13 @@ std::vector<Node> thingsToTap(const TestApp& app) {
     return things;
 }
 
-/// A frame of full size would take most of a run's time.
-void paintSmall(const TestApp& app) {
-    constexpr double kScale = 1.0 / 8;
-    const Scene& scene = app->scene;
-    QImage frame((QSizeF(scene.width(), scene.height()) * kScale).toSize(), QImage::Format_RGB32);
-    detail::paintScene(scene.stage(), frame);
+/// Decoding the backgrounds would take half of a run's time.
+void shrinkPhotos(const std::filesystem::path& bundle) {
+    for (const std::string& name : Files({.bundle = bundle}).list(Directory::bundle)) {
+        if (!name.ends_with(".jpg")) continue;
+        std::filesystem::remove(bundle / name);
+        std::filesystem::create_symlink(kSmallPicture, bundle / name);
+    }
 }
 
 AppSetup forFuzzing(AppSetup setup) {
@@ -77,6 +79,18 @@ AppSetup forFuzzing(AppSetup setup) {
 }
 
 }  // namespace
+
+void paintSmall(const TestApp& app) {
+    constexpr double kScale = 1.0 / 8;
+    const Scene& scene = app->scene;
+    QImage frame((QSizeF(scene.width(), scene.height()) * kScale).toSize(), QImage::Format_RGB32);
+    detail::paintScene(scene.stage(), frame);
+}
+
+void tapIfInReach(TestApp& app, const Node& node) {
+    scrollIntoView(node);
+    if (const Bounds part = visiblePart(app->scene, node); !part.empty()) app.tapAt(part.center());
+}
 
 Visitor::Visitor(std::string_view choices) : choices_(choices.substr(0, kMostChoices)) {}
 
@@ -108,9 +122,7 @@ void Visitor::act(TestApp& app) {
     }
     const std::vector<Node> things = thingsToTap(app);
     const std::size_t chosen = choose(things.size());
-    if (things.empty()) return;
-    scrollIntoView(things[chosen]);
-    if (const Bounds part = visiblePart(app->scene, things[chosen]); !part.empty()) app.tapAt(part.center());
+    if (!things.empty()) tapIfInReach(app, things[chosen]);
 }
 
 FuzzedApp::FuzzedApp(AppSetup setup) : TestApp(forFuzzing(std::move(setup))) {
@@ -120,7 +132,8 @@ FuzzedApp::FuzzedApp(AppSetup setup) : TestApp(forFuzzing(std::move(setup))) {
             EXPECT_TRUE(files.copy(Directory::bundle, shipped, directory, nameForImages(link)));
         }
     };
-    download(kPicture, "like.png");
+    shrinkPhotos(directories().bundle);
+    download(kPicture, kSmallPicture);
     download(kSound, "super_vault/" + nameForImages(kShippedSound) + ".txt");
     tameAndRun(*this);
 }

@@ -7,6 +7,11 @@
 
 namespace moon::test {
 
+/// Paints the screen and throws the frame away. One of full size would take most of a run's time.
+void paintSmall(const TestApp& app);
+
+void tapIfInReach(TestApp& app, const Node& node);
+
 /// A person who follows a line of choices, one byte each, whatever the screen shows.
 ///
 /// A letter taps a text or picture: "a" the frontmost, "b" the next, and so on round. Under an alert it

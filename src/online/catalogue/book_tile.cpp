@@ -3,7 +3,6 @@
 #include "core/core.h"
 #include "core/main.h"
 #include "engine/downloads.h"
-#include "online/catalogue/quick_books.h"
 #include "online/catalogue/tile_look.h"
 #include "shell/start/startup.h"
 
@@ -20,7 +19,6 @@ constexpr Milliseconds kCoverFade = 300ms;
 
 std::shared_ptr<BookTile> BookTile::create(Main& m, const Group& strip, double slot, CatalogueEntry entry,
                                            TileMode mode) {
-    if (mode != TileMode::Author) m.quickBooks.offer(entry);
     return std::make_shared<BookTile>(m, strip, slot, std::move(entry), mode);
 }
 
@@ -122,7 +120,11 @@ void BookTile::drawTexts() {
 void BookTile::fetchCover(const std::string& link) {
     const Directory directory =
         m.bestList.isBookFromBest(entry_.id) ? Directory::documents : Directory::temporary;
-    if (const auto file = m.downloads.fileOf(link, directory)) return showCover(*file, 0ms);
+    if (const auto file = m.downloads.fileOf(link, directory)) {
+        if (showCover(*file, 0ms)) return;
+        // An operator's page, say, came in place of the picture. Only a web address names a download's file.
+        if (link.starts_with("http")) m.platform.files.remove(directory, file->filename().string());
+    }
     const auto arrived = [self = shared_from_this()](const std::optional<std::filesystem::path>& file) {
         if (!file) return;
         self->m.timers.after(kCoverDelay, self->face_, [self, file] { self->showCover(*file, kCoverFade); });
@@ -130,11 +132,11 @@ void BookTile::fetchCover(const std::string& link) {
     m.downloads.fetch(link, face_, arrived, directory);
 }
 
-void BookTile::showCover(const std::filesystem::path& file, Milliseconds fade) {
+bool BookTile::showCover(const std::filesystem::path& file, Milliseconds fade) {
     const Node stock = face_.child(0);
     const ImageOptions size{.width = front_.width(), .height = front_.height()};
     const Image cover = Image::create(face_, file, size);
-    if (!cover) return;
+    if (!cover) return false;
 
     const Image back = Image::create(leaves_, file, size);
     back.setColor(back_.color());
@@ -146,8 +148,13 @@ void BookTile::showCover(const std::filesystem::path& file, Milliseconds fade) {
     const auto uncover = [covered] {
         for (const Node& node : covered) node.remove();
     };
-    if (fade == 0ms) return uncover();
-    m.transitions.from(cover, {.time = fade, .alpha = 0, .easing = Easing::OutExpo, .onComplete = uncover});
+    if (fade == 0ms) {
+        uncover();
+    } else {
+        m.transitions.from(cover,
+                           {.time = fade, .alpha = 0, .easing = Easing::OutExpo, .onComplete = uncover});
+    }
+    return true;
 }
 
 }  // namespace moon

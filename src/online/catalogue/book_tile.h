@@ -18,7 +18,7 @@ enum class TileMode { Reader, Author, Collection };
 /// on a drawn tile shows its buttons for a while. Its nodes' listeners keep it alive.
 class BookTile : public std::enable_shared_from_this<BookTile> {
 public:
-    /// Puts the placeholder into the strip, and offers the book to the quick books.
+    /// Puts the placeholder into the strip.
     static std::shared_ptr<BookTile> create(Main& m, const Group& strip, double slot, CatalogueEntry entry,
                                             TileMode mode);
 
@@ -38,7 +38,8 @@ private:
     void drawLeaves();
     void drawTexts();
     void fetchCover(const std::string& link);
-    void showCover(const std::filesystem::path& file, Milliseconds fade);
+    /// False when the file is no picture.
+    bool showCover(const std::filesystem::path& file, Milliseconds fade);
     void drawButtons();
     void addButton(Action action, const Image& picture);
 

@@ -44,7 +44,7 @@ void BookTile::addButton(Action action, const Image& picture) {
 }
 
 void BookTile::tap() {
-    if (entry_.id == CatalogueEntry::kNewBookId) return m.launcher.startNewBook();
+    if (entry_.id == CatalogueEntry::kNewBookId) return m.catalogue.startNewBook();
     if (!buttonsShown_.pending()) showButtons();
 }
 

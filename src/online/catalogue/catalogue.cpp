@@ -30,6 +30,7 @@ using Kind = CatalogueAnswer::Kind;
 constexpr Milliseconds kLockTime = 1000ms;
 constexpr Milliseconds kSlideUpDelay = 1400ms;
 constexpr Milliseconds kLeaveTime = 500ms;
+constexpr Milliseconds kFadeTime = 300ms;
 constexpr int kDailyBookmarks = 2;
 
 constexpr std::string_view kGroupCaptions[] = {"Связь с админами в VK", "Общение с читателями в ВК",
@@ -71,13 +72,19 @@ void Catalogue::showCollection() {
 void Catalogue::showBooks(const std::optional<CatalogueAnswer>& answer) {
     m.collection.isDailyRewardNow();
     m.connectivity.checkInternet();
-    if (!answer && (m.book.canEdit || m.profile.getBoughtBooksSorted().empty()))
+    if (!answer && (m.book.canEdit || m.profile.getBoughtBooksSorted().empty())) {
+        previosBookId.reset();
         return m.mainMenu.showMainMenu();
+    }
 
     clearStage();
     booksGroup = m.zr_interface.newGroup();
     m.transitions.from(booksGroup,
                        {.time = 750ms, .delay = 500ms, .x = m.screen.real_sw, .easing = Easing::InOutQuad});
+    // Shelves that are kept under a book would come back in the old layout.
+    m.scene.onOrientation(booksGroup, [this](Orientation) {
+        if (!booksGroup.shown()) refreshBooksGroup();
+    });
     m.timers.after(kLockTime, [this] { m.busy.lockOut(); });
 
     const bool cards = answer && answer->kind == Kind::Cards;
@@ -173,7 +180,7 @@ void Catalogue::flipHideBought() {
 void Catalogue::returnToBook(BookId book) {
     if (!m.busy.isntLocked()) return;
     m.back.install([this] { show_books_back_func(); });
-    m.launcher.reloadFromServer(book);
+    m.launcher.reopen(book);
     slideAway(kLeaveTime);
     m.timers.after(kLeaveTime, [this] { m.busy.lockOut(); });
 }
@@ -194,7 +201,20 @@ void Catalogue::slideAway(Milliseconds time) {
 
 void Catalogue::getOutbooksGroup(Milliseconds delay) {
     m.busy.lockOut();
-    m.transitions.to(booksGroup, {.time = 300ms, .delay = delay, .alpha = 0, .easing = Easing::InQuad});
+    m.transitions.to(booksGroup, {.time = kFadeTime, .delay = delay, .alpha = 0, .easing = Easing::InQuad});
+}
+
+void Catalogue::startNewBook() {
+    // Held until the shelves have gone, or a double click would make two books.
+    if (!m.busy.isntLocked()) return;
+    m.server.books.createNewBook([this](const auto&) {
+        m.transitions.to(booksGroup, {.time = kFadeTime, .alpha = 0});
+        m.timers.after(kFadeTime, [this] {
+            refreshBooksGroup();
+            showMyBooks();
+            m.busy.lockOut();
+        });
+    });
 }
 
 void Catalogue::drawLoneTile(const Group& parent, double slot, const CatalogueEntry& entry) {

@@ -35,6 +35,9 @@ public:
     void showCards();
     void showCollection();
 
+    /// Has the server make an empty book, and shows the author's list again.
+    void startNewBook();
+
     /// Releases the busy lock and fades the screen out. The screen stays, under the book.
     void getOutbooksGroup(Milliseconds delay = 0ms);
     /// Removes the screen.

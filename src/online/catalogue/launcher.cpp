@@ -14,7 +14,6 @@ namespace moon {
 namespace {
 
 constexpr Milliseconds kChoiceDelay = 100ms;
-constexpr Milliseconds kFadeTime = 300ms;
 
 }  // namespace
 
@@ -99,9 +98,7 @@ void Launcher::load(const LaunchFacts& facts) {
     switch (chooseSource(facts)) {
         case BookSource::Vault: return loadFromVault();
         case BookSource::Device: return loadFromDevice();
-        case BookSource::DeviceInstead:
-            loadFromDevice();
-            return m.notices.animate_new_announce(m.Rus("Сервер недоступен, книга загружена из памяти"));
+        case BookSource::DeviceInstead: return loadFromDeviceInstead();
         case BookSource::AskAuthor: return askWhichCopy(facts, [this] { loadFromServer(); });
         case BookSource::Server: return loadFromServer();
         case BookSource::TapToLoad: return offerToLoad();
@@ -120,6 +117,13 @@ void Launcher::loadFromDevice() {
         m.busy.lockOut();
     };
     m.server.serverNotAvailable ? load() : m.stories.refreshComments(load);
+}
+
+void Launcher::loadFromDeviceInstead() {
+    loadFromDevice();
+    m.notices.animate_new_announce(m.book.isOpen()
+                                       ? m.Rus("Сервер недоступен, книга загружена из памяти")
+                                       : m.Rus("Сервер не ответил. Пожалуйста, попробуйте ещё раз"));
 }
 
 void Launcher::loadFromServer() {
@@ -166,23 +170,12 @@ void Launcher::askWhichCopy(const LaunchFacts& facts, const Callback& takeServer
                        cancel);
 }
 
-void Launcher::startNewBook() {
-    if (!m.busy.isntLocked()) return;
-    m.server.books.createNewBook([this](const auto&) {
-        m.catalogue.getOutbooksGroup();
-        m.timers.after(kFadeTime, [this] {
-            m.catalogue.refreshBooksGroup();
-            m.catalogue.showMyBooks();
-        });
-    });
-}
-
-void Launcher::reloadFromServer(BookId book) {
+void Launcher::reopen(BookId book) {
     m.pipeline.lockAuthorCabinet = true;
     m.stories.openBook(book);
     m.book.name = m.storage.loadData(m.book.key(book_key::name)).value_or("");
     m.book.state = toBookState(Value(m.storage.loadData(m.book.key(book_key::state))));
-    loadFromServer();
+    m.profile.isOwnBook(book) && m.bookFiles.hasContent(book) ? loadFromDevice() : loadFromServer();
 }
 
 void Launcher::loadOtherBooksFromAuthorOfThisOne(BookId book) {
@@ -217,7 +210,8 @@ void Launcher::openNumbered(const BookDownload& download) {
 
     const Callback takeServerCopy = [this, download] { m.stories.showLoadedBook(download); };
     const LaunchFacts facts = factsOfOpenBook(Value(m.storage.loadData(m.book.key(book_key::len))).toInt());
-    facts.ownBook&& facts.copiesDiffer() ? askWhichCopy(facts, takeServerCopy) : takeServerCopy();
+    if (facts.ownBook && facts.copiesDiffer()) return askWhichCopy(facts, takeServerCopy);
+    takeServerCopy();
 }
 
 void Launcher::failNumbered(std::optional<std::string> message) {

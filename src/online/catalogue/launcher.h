@@ -28,14 +28,12 @@ public:
     /// leaving the book, end an earlier one.
     void launchBook(const LaunchRequest& request);
 
-    /// Has the server make an empty book, and shows the author's list again.
-    void startNewBook();
-
     /// Fetches the book with its information under the busy lock, and opens it at page 1.
     void loadExactQuestWithoutInfo(BookId book);
 
-    /// Opens a book that has been open before, with pages from the server.
-    void reloadFromServer(BookId book);
+    /// Opens a book that has been open before, with pages from the server. The user's own book comes
+    /// from the device, which may hold work that was never uploaded.
+    void reopen(BookId book);
 
     void loadOtherBooksFromAuthorOfThisOne(BookId book);
 
@@ -46,6 +44,7 @@ private:
     void load(const LaunchFacts& facts);
     void loadFromVault();
     void loadFromDevice();
+    void loadFromDeviceInstead();
     void loadFromServer();
     void offerToLoad();
     void askWhichCopy(const LaunchFacts& facts, const Callback& takeServerCopy);

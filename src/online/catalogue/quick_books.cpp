@@ -17,6 +17,7 @@ constexpr std::string_view kStorageKey = "firstPagesToView";
 QuickBooks::QuickBooks(Main& m) : m(m), firstPagesToView_(m.storage.loadTable(kStorageKey)) {}
 
 void QuickBooks::offer(const CatalogueEntry& entry) {
+    if (m.book.canEdit) return;
     const std::string key = std::to_string(entry.id);
     const Table sealed = m.profile.sealedBooks();
     if (firstPagesToView_.has(key) || m.profile.viewedBooks().has(key) || sealed.has(key) ||

@@ -12,7 +12,7 @@ class QuickBooks {
 public:
     explicit QuickBooks(Main& m);
 
-    /// Takes the book in, unless it is there already, has been viewed or is sealed.
+    /// Takes the book in, unless it is there already, has been viewed or is sealed. Not in author mode.
     void offer(const CatalogueEntry& entry);
     void save();
 

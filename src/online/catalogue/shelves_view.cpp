@@ -7,6 +7,7 @@
 #include "core/main.h"
 #include "core/ui/display_utilities.h"
 #include "economy/cards/cards_game.h"
+#include "online/catalogue/quick_books.h"
 #include "shell/background.h"
 
 namespace moon {
@@ -52,7 +53,7 @@ void ShelvesView::show(std::vector<Shelf> shelves) {
         self->scrollBy(-turn.scrollY, kAboveBars * self->m.screen.shx);
         return false;
     });
-    m.timers.every(kStep, screen_, [self] { self->refresh(); });
+    keepGrowing();
 }
 
 void ShelvesView::addShelf(Shelf shelf, double y) {
@@ -63,6 +64,7 @@ void ShelvesView::addShelf(Shelf shelf, double y) {
                                                    .height = 45 * screen.shx,
                                                    .axes = ScrollAxes::Horizontal});
     followFinger(view);
+    view.onScroll([this, index = strips_.size()] { drawNearTiles(strips_[index]); });
     if (shelf.titled) drawTitle(shelf, y);
     Strip& strip = strips_.emplace_back(Strip{std::move(shelf), view});
     if (strip.shelf.kind == Shelf::Kind::Cards) drawCards(strip);
@@ -110,24 +112,33 @@ void ShelvesView::grow(Strip& strip) const {
         static_cast<std::size_t>(std::max(m.clock.elapsed() - shownAt_ - kGrowthDelay, 0ms) / kStep);
     const std::size_t due = std::min(std::max(kFirstTiles, steps), strip.shelf.entries.size());
     for (std::size_t next = strip.tiles.size(); next < due; ++next) {
-        strip.tiles.push_back(
-            BookTile::create(m, strip.view, static_cast<double>(next + 1), strip.shelf.entries[next], mode_));
+        const CatalogueEntry& entry = strip.shelf.entries[next];
+        m.quickBooks.offer(entry);
+        strip.tiles.push_back(BookTile::create(m, strip.view, static_cast<double>(next + 1), entry, mode_));
     }
 }
 
-void ShelvesView::refresh() {
-    if (!screen_.shown()) return;
-    const ScreenMetrics& screen = m.screen;
-    for (Strip& strip : strips_) {
-        grow(strip);
-        const double dy = std::abs(column_.y() + strip.view.y() - screen.centerY) / screen.sh;
-        const double scrolled = strip.view.contentPosition().x;
-        for (const auto& tile : strip.tiles) {
-            const double distance =
-                std::max(dy, std::abs(scrolled + tile->x() - screen.centerX) / screen.real_sw);
-            if (distance < kDrawWithin) tile->drawMe();
-            if (distance > kFreeBeyond) tile->unDrawMe();
+void ShelvesView::keepGrowing() {
+    m.timers.after(kStep, screen_, [this] {
+        bool complete = true;
+        for (Strip& strip : strips_) {
+            grow(strip);
+            drawNearTiles(strip);
+            complete = complete && strip.tiles.size() == strip.shelf.entries.size();
         }
+        if (!complete) keepGrowing();
+    });
+}
+
+void ShelvesView::drawNearTiles(const Strip& strip) const {
+    const ScreenMetrics& screen = m.screen;
+    const double dy = std::abs(column_.y() + strip.view.y() - screen.centerY) / screen.sh;
+    const double scrolled = strip.view.contentPosition().x;
+    for (const auto& tile : strip.tiles) {
+        const double distance =
+            std::max(dy, std::abs(scrolled + tile->x() - screen.centerX) / screen.real_sw);
+        if (distance < kDrawWithin) tile->drawMe();
+        if (distance > kFreeBeyond) tile->unDrawMe();
     }
 }
 
@@ -157,7 +168,7 @@ void ShelvesView::scrollBy(double distance, double highest) {
     m.transitions.cancel(column_);
     column_.setY(std::clamp(column_.y() + distance, lowest, highest));
     moveBackground();
-    refresh();
+    for (const Strip& strip : strips_) drawNearTiles(strip);
 }
 
 void ShelvesView::moveBackground() const {

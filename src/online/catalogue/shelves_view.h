@@ -10,7 +10,8 @@
 namespace moon {
 
 /// The column of shelves of one catalogue screen, which a drag or the wheel moves up and down. Only
-/// the tiles near the screen are drawn. It lives as long as the group that it draws into.
+/// the tiles near the screen are drawn, and once all are in place nothing runs until something moves.
+/// It lives as long as the group that it draws into.
 class ShelvesView : public std::enable_shared_from_this<ShelvesView> {
 public:
     ShelvesView(Main& m, const Group& screen, TileMode mode);
@@ -34,7 +35,8 @@ private:
     void drawTitle(const Shelf& shelf, double y) const;
     void drawCards(const Strip& strip) const;
     void grow(Strip& strip) const;
-    void refresh();
+    void keepGrowing();
+    void drawNearTiles(const Strip& strip) const;
 
     void followFinger(const Node& node);
     void scrollBy(double distance, double highest);

@@ -110,6 +110,9 @@ void ListRequests::loadAuthorsBooks(BookId book, CatalogueCallback done) {
         } else if (isBalanceError(answer.body)) {
             m.stories.serverError({.operation = " loadAuthorsBooks", .blockedByOperator = true},
                                   bound(done, std::nullopt));
+        } else {
+            // The page has been taken away for the list, so silence would leave an empty screen.
+            transport_.refuseAnswer(" loadAuthorsBooks", answer.body, bound(done, std::nullopt));
         }
     };
     transport_.send({

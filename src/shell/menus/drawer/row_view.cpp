@@ -8,6 +8,7 @@
 #include "engine/downloads.h"
 #include "engine/open_book.h"
 #include "online/catalogue/catalogue.h"
+#include "online/catalogue/quick_books.h"
 #include "online/server/catalogue_data.h"
 #include "platform/display.h"
 
@@ -131,6 +132,7 @@ RowView drawPromo(Main& m, const DrawerGeometry& geometry, const Group& parent, 
         m.catalogue.drawLoneTile(Group::create(view.group, {.x = -geometry.rowWidth() / 2, .y = y}),
                                  kPromoSlot, entry);
         y += pitch;
+        m.quickBooks.offer(entry);
     }
     view.below = std::max(view.below, view.group.childrenBounds().bottom);
     return view;

@@ -1,0 +1,66 @@
+#include "authoring/author_books.h"
+#include "online/catalogue/catalogue.h"
+
+namespace moon::test {
+namespace {
+
+class OwnBooks : public AuthorOnline {
+protected:
+    void showList() {
+        app.tapImage("polka2.jpg");
+        ASSERT_TRUE(app.waitFor(kTestBookName)) << app.describeScreen();
+        app.wait(3s);
+    }
+
+    /// The server has one page, and the device three that were never uploaded.
+    void writeWithoutUploading() {
+        bookOnServer().pages = R"([{"id":1,"text":"Старое начало","answers":[]}])";
+        app.openAsAuthor(corridor(3), kBook);
+    }
+};
+
+TEST_F(OwnBooks, ADoubleClickStartsOneNewBook) {
+    ASSERT_NO_FATAL_FAILURE(showList());
+    const Point tile = app.findText("Начать новую книгу").contentBounds().center();
+    app.setReactionTime(150ms);
+    app.tapAt(tile);
+    app.tapAt(tile);
+    app.wait(3s);
+    ASSERT_EQ(server.library.books.size(), 2u);
+    EXPECT_TRUE(app.shows("№" + std::to_string(server.library.books.back().id))) << app.describeScreen();
+    EXPECT_FALSE(m().busy.menuLock());
+}
+
+TEST_F(OwnBooks, TheAuthorChoosesBetweenCopiesThatDiffer) {
+    writeWithoutUploading();
+    for (const auto& [button, text] : {std::pair{"Отмена", "Мои книги:"},
+                                       {"С устройства", "Комната 1."},
+                                       {"С сервера", "Старое начало"}}) {
+        m().catalogue.lastAllBooksCommand = ListCommand::MyBooks;
+        m().catalogue.showMyBooks();
+        app.wait(4s);
+        app.tap(kTestBookName);
+        app.tapImage("write.png");
+        ASSERT_TRUE(waitForAlert("выбирайте 'С устройства'")) << app.describeScreen();
+        app.answerAlert(button);
+        app.wait(3s);
+        EXPECT_TRUE(app.shows(text)) << app.describeScreen();
+        EXPECT_TRUE(m().book.canEdit);
+        EXPECT_FALSE(m().busy.menuLock());
+    }
+}
+
+TEST_F(OwnBooks, ALookAtTheGuideKeepsWorkThatWasNeverUploaded) {
+    server.library.addBook({.id = m().settings.guideBook, .name = "Руководство", .pages = corridor(1)});
+    writeWithoutUploading();
+    choose(app, {"Как писать квесты?"});
+    app.answerAlert("НЕ сохранять");
+    ASSERT_TRUE(app.waitFor("Руководство")) << app.describeScreen();
+    app.wait(3s);
+    app.press(Key::Back);
+    EXPECT_TRUE(app.waitFor("Комната 1.")) << app.describeScreen();
+    EXPECT_TRUE(m().bookFiles.readStored(kBook).has(3));
+}
+
+}  // namespace
+}  // namespace moon::test

@@ -87,7 +87,10 @@ CallResult Runner::withinTurn(const std::function<CallResult()>& call) {
 
 Value Runner::conclude(const CallResult& result, const AuthorScript& script, std::optional<PageId> page) {
     // A stop ends the outer scripts too, and the outermost one reports it.
-    if (!result.ok() && !lua_.stopping()) showScriptError(engine_, script, page, *result.error);
+    if (!result.ok() && !lua_.stopping()) {
+        ++errorCount_;
+        showScriptError(engine_, script, page, *result.error);
+    }
     return result.first();
 }
 

@@ -27,6 +27,7 @@ public:
     Guarded guard(const Value& function, Callback onFailure = {});
 
     bool running() const { return current_ != nullptr && !appAtWork_; }
+    std::size_t errorCount() const { return errorCount_; }
 
     /// Does work that a script asked for, but whose dialogs and toasts are the app's own.
     void asApp(const Callback& work);
@@ -52,6 +53,7 @@ private:
     const Value typeOf_;
     Script current_;
     bool appAtWork_ = false;
+    std::size_t errorCount_ = 0;
     /// What scripts have used since the event loop last came round.
     RealTime::duration usedThisTurn_{};
     Timer nextTurn_;

@@ -29,6 +29,10 @@ Value Sandbox::runDeployLua(std::string_view code, std::string_view kind) {
     return parts_->runner.run({std::string(code), std::string(kind)});
 }
 
+std::size_t Sandbox::errorCount() const {
+    return parts_->runner.errorCount();
+}
+
 bool Sandbox::running() const {
     return parts_->runner.running();
 }

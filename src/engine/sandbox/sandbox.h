@@ -33,6 +33,9 @@ public:
     /// shows a page that the script asked for.
     bool running() const;
 
+    /// How many script errors this run of the app has reported.
+    std::size_t errorCount() const;
+
     /// Forgets what the scripts of a book have left: changed entries, timers, transitions, listeners
     /// and display objects. For when a book is opened or left.
     void reset();

@@ -146,6 +146,16 @@ TEST(Updates, EndWithTheirConditionsOrTheirPage) {
     EXPECT_EQ(variable(app, "b"), Value(5 + 1)) << "five ticks and the tap";
 }
 
+TEST(Updates, ThatKeepMeetingAScriptErrorLetTheReaderGo) {
+    AppOnPage app(
+        R"({"text": "Часы", "update": [0.1], "var_add": ["ticks", 1], "lua_do": "function lua_do() oops() end"},
+                     {"id": 3, "text": "Уйти"})");
+    for (int dialogs = 0; dialogs < 3; ++dialogs) app.tap("Ок");
+    app.tap("Уйти");
+    EXPECT_TRUE(app.shows("Третья страница")) << app.describeScreen();
+    EXPECT_EQ(variable(app, "ticks"), Value(3));
+}
+
 TEST(Updates, OneThatMovesInTheListDoesNotRunTwice) {
     AppOnPage app(
         R"({"run": [3], "var_need": ["n", 1]}, {"id": 3, "text": "Счёт", "update": [1, 0], "var_add": ["n", 1]})");

@@ -1,6 +1,7 @@
 #include "platform/scene/detail/text_layout.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "platform/scene/detail/convert.h"
 
@@ -22,6 +23,17 @@ QString withPlainLineEnds(std::string_view text) {
 
 double alignedShare(Align align) {
     return align == Align::Left ? 0 : align == Align::Center ? 0.5 : 1;
+}
+
+/// Qt chooses by their area which letters to cache as bitmaps, and crashes on one that is small by area
+/// but too long for a bitmap. Nobody could read it.
+bool drawsNeedles(const QTransform& transform) {
+    constexpr double kLongestStretch = 2048.0 / kMaxLayoutSize;
+    constexpr double kMostDistortion = 64;
+    const double stretch =
+        std::max(std::hypot(transform.m11(), transform.m12()), std::hypot(transform.m21(), transform.m22()));
+    return stretch > kLongestStretch &&
+           stretch * stretch > kMostDistortion * std::abs(transform.determinant());
 }
 
 }  // namespace
@@ -96,6 +108,7 @@ void TextLayout::paint(QPainter& painter, const QRectF& box, Align align, const 
     const QTransform outer = painter.worldTransform();
     painter.translate(box.topLeft());
     painter.scale(scale_, scale_);
+    if (drawsNeedles(painter.worldTransform())) return painter.setWorldTransform(outer);
     const double top = (visible.top() - box.top()) / scale_;
     const double bottom = (visible.bottom() - box.top()) / scale_;
     auto entry = std::ranges::lower_bound(lines_, top, {}, &Line::bottom);

@@ -14,6 +14,9 @@ namespace {
 /// Nobody could see an update that ran more often than once a frame.
 constexpr Milliseconds kShortestInterval = 1000ms / application::fps;
 
+/// Each script error opens a dialog, so an update that went on failing would never let the reader go.
+constexpr int kMostFailedTicks = 3;
+
 }  // namespace
 
 void UpdateTimers::watch(const std::shared_ptr<AnswerDraw>& draw) {
@@ -39,8 +42,13 @@ void UpdateTimers::follow(const SharedButton& button) {
     const auto count = m.variables.operand(settings[2]).toNumber();
     if (!seconds || !std::isfinite(*seconds) || *seconds < 0 || !count || std::isnan(*count)) return;
     if (*count > 0) update.ticksLeft = count;
-    update.timer = m.timers.every(std::max(toMilliseconds(*seconds * 1000), kShortestInterval), book_,
-                                  [this, &update] { tick(update); });
+    const Milliseconds interval = std::max(toMilliseconds(*seconds * 1000), kShortestInterval);
+    update.timer = m.timers.every(interval, book_, [this, &update, failures = 0]() mutable {
+        Timer timer = update.timer;
+        const std::size_t errors = m.sandbox.errorCount();
+        tick(update);
+        if (m.sandbox.errorCount() > errors && ++failures == kMostFailedTicks) timer.cancel();
+    });
 }
 
 void UpdateTimers::tick(Update& update) {

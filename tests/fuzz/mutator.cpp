@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 constexpr int kMostChanges = 24;
 constexpr std::size_t kLongestWord = 32;
-constexpr std::string_view kChoices = "abcdefghijklmnabcdefgh.<[]_@!";
+constexpr std::string_view kChoices = "abcdefghijklmnopqrstabcdefgh.<[]_@!";
 
 constexpr double kNumbers[] = {0,          1,           1,          2,    2,     3,      4,
                                -1,         -2,          0.5,        255,  501,   7001,   1e6,

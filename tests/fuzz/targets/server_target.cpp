@@ -19,18 +19,6 @@ constexpr BookId kBook = 7001;
 
 constexpr auto ignore = [](auto&&...) {};
 
-/// The operations that no single screen leads to in a few taps.
-void askForTheRest(Main& m) {
-    ServerClient& server = m.server;
-    server.books.getDefaultBook(ignore);
-    server.books.isAuthor(kBook, ignore);
-    server.readers.getStoryViews(kBook);
-    server.readers.loadCommentsAnswers(ignore);
-    server.scripts.loadLua(m.settings.serverAddress + "module", ignore);
-    m.outside.luaCheck("return 1", ignore);
-    m.outside.translator.translateViaYandex("текст", ignore, "en");
-}
-
 constexpr void (*kOpenings[])(Main&) = {
     [](Main& m) { m.mainMenu.readOnlineBooksFunc(); },
     [](Main& m) { m.mainMenu.editBooksFunc(); },
@@ -38,7 +26,22 @@ constexpr void (*kOpenings[])(Main&) = {
     [](Main& m) { m.launcher.loadOtherBooksFromAuthorOfThisOne(kBook); },
     [](Main& m) { m.mainMenu.readGenresBooksFunc(); },
     [](Main& m) { m.mainMenu.logInFunc(); },
-    askForTheRest,
+    // The operations that no screen leads to in a few taps. Sent together, one would overtake another.
+    [](Main& m) { m.server.books.getDefaultBook(ignore); },
+    [](Main& m) { m.server.books.isAuthor(kBook, ignore); },
+    [](Main& m) { m.server.books.getLen(kBook); },
+    [](Main& m) { m.server.lists.loadBestBooksJson(); },
+    [](Main& m) {
+        m.server.readers.createNewComment({.book = kBook, .options = m.lua.newTable(), .text = "Отзыв"});
+    },
+    [](Main& m) { m.server.readers.tryAddViews(kBook, 1); },
+    [](Main& m) { m.server.readers.getStoryViews(kBook); },
+    [](Main& m) { m.server.readers.loadCommentsAnswers(ignore); },
+    [](Main& m) { m.server.scripts.loadLua(m.settings.serverAddress + "module", ignore); },
+    [](Main& m) { m.server.scripts.loadEmptyLocaleString("en", ignore); },
+    [](Main& m) { m.server.scripts.saveLocaleString("en", "1", "text", ignore); },
+    [](Main& m) { m.outside.luaCheck("return 1", ignore); },
+    [](Main& m) { m.outside.translator.translateViaYandex("текст", ignore, "en"); },
 };
 
 /// A text is sent as it is, a number is a status, and an operation without an answer is not found.

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QScreen>
 
+#include "platform/timer_pump.h"
 #include "platform/window/detail/quit_signals.h"
 #include "platform/window/detail/scene_view.h"
 
@@ -12,33 +13,6 @@ namespace {
 
 constexpr double kDefaultShareOfScreen = 0.9;
 constexpr QSize kMinSize{160, 160};
-constexpr Milliseconds kLongestSleep = 24h;
-
-/// Runs the platform's timers from the event loop, which sleeps until the next is due.
-class TimerPump {
-public:
-    explicit TimerPump(Platform& platform) : platform_(platform) {
-        alarm_.setSingleShot(true);
-        alarm_.setTimerType(Qt::PreciseTimer);
-        alarm_.callOnTimeout([this] {
-            platform_.timers.runDue();
-            arm();
-        });
-        platform_.timers.onEarlierTimer([this] { arm(); });
-        arm();
-    }
-    ~TimerPump() { platform_.timers.onEarlierTimer(nullptr); }
-
-private:
-    void arm() {
-        if (const auto due = platform_.timers.nextDue()) {
-            alarm_.start(std::clamp(*due - platform_.clock.elapsed(), 0ms, kLongestSleep));
-        }
-    }
-
-    Platform& platform_;
-    QTimer alarm_;
-};
 
 QSize initialSize(const WindowOptions& options) {
     if (options.width > 0 && options.height > 0) return {options.width, options.height};
@@ -51,7 +25,7 @@ QSize initialSize(const WindowOptions& options) {
 
 void runInWindow(Platform& platform, const WindowOptions& options) {
     const detail::QuitSignals quitSignals;
-    const TimerPump pump(platform);
+    const TimerPump pump(platform.timers, platform.clock);
     detail::SceneView view(platform, initialSize(options));
     view.setMinimumSize(kMinSize);
     view.setWindowTitle(QString::fromStdString(options.title));

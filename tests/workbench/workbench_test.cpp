@@ -38,7 +38,7 @@ protected:
 using Texts = std::vector<std::string>;
 
 TEST_F(Workbench, CollectingAddsOnlyWhatIsNew) {
-    import("лес\tforest\n");
+    import("лес\tforest\r\n");
     ASSERT_TRUE(book.collectQuestStrings());
     EXPECT_EQ(column("ru"), (Texts{"лес", "Тёмный лес", "Хлеб & соль"}));
     EXPECT_EQ(column("en"), (Texts{"forest", "", ""}));

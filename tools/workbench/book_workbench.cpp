@@ -82,7 +82,8 @@ bool BookWorkbench::convertCsvToQuestStrings(Merge merge) {
     Progress progress(clock_, "import", rest.size());
     while (!rest.empty()) {
         const std::string_view line = takeLine(rest);
-        list.push_back(BookString::fromLine(line));
+        // A spreadsheet may have saved the file with both line-end characters.
+        list.push_back(BookString::fromLine(line.substr(0, line.size() - (line.ends_with('\r') ? 1 : 0))));
         progress.advance(line.size() + 1);
     }
     return saveList(list);

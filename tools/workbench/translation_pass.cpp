@@ -43,7 +43,7 @@ void TranslationPass::step() {
     log_message("wait 5 sec before save...");
     timers_.after(kWaitForLastAnswers, lifetime_, [this] {
         log_message(std::to_string(answered_) + " of " + std::to_string(sent_) + " requests answered");
-        outcome_ = book_.saveList(list_);
+        outcome_ = book_.saveList(list_) && (answered_ > 0 || sent_ == 0);
     });
 }
 

@@ -28,7 +28,7 @@ public:
     /// Pauses and saves what has arrived, or goes on.
     void togglePause();
 
-    /// Nothing while the pass is under way; then whether the list was saved.
+    /// Nothing while the pass is under way; then whether the service answered and the list was saved.
     std::optional<bool> outcome() const { return outcome_; }
 
 private:

@@ -41,6 +41,15 @@ CatalogueCallback shownBy(Catalogue& catalogue) {
     return [&catalogue](const std::optional<CatalogueAnswer>& answer) { catalogue.showBooks(answer); };
 }
 
+/// A reader's list fails without a word of its own.
+CatalogueCallback shownOrRegretted(Main& m) {
+    return [&m](const std::optional<CatalogueAnswer>& answer) {
+        if (!answer)
+            m.notices.animate_new_announce(m.Rus("Сервер не ответил. Пожалуйста, попробуйте ещё раз"));
+        m.catalogue.showBooks(answer);
+    };
+}
+
 MenuLayout menuLayout(const Main& m) {
     if (m.book.canEdit) return MenuLayout::ShowBooksAuthor;
     return m.profile.currentGenre() ? MenuLayout::ShowMoreBooks : MenuLayout::ShowBestBooks;
@@ -54,11 +63,11 @@ void Catalogue::showMyBooks() {
 
 void Catalogue::showAllBooks() {
     const bool shipped = lastAllBooksCommand == ListCommand::BestOnly;
-    m.server.lists.loadAllBooks(shownBy(*this), shipped ? ListSource::BestOnly : ListSource::Server);
+    m.server.lists.loadAllBooks(shownOrRegretted(m), shipped ? ListSource::BestOnly : ListSource::Server);
 }
 
 void Catalogue::showGenreBooks() {
-    m.server.lists.loadAllBooksGenre(shownBy(*this));
+    m.server.lists.loadAllBooksGenre(shownOrRegretted(m));
 }
 
 void Catalogue::showCards() {

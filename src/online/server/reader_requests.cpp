@@ -37,7 +37,8 @@ void ReaderRequests::loadCommentsAnswers(std::function<void(std::vector<CommentR
     transport_.send({
         .http = transport_.prefixed("try_load_comment_answers",
                                     {{"userId", m.profile.userIdGen3().value_or("0")}}),
-        .newest = Newest::Yields,
+        // The shelves ask on their own, so a retry must not drop the book that the reader has opened since.
+        .newest = Newest::Ignores,
         .onAnswer =
             [this, done](const HttpAnswer& answer) {
                 done(CommentReply::readList(decodeAnswer(m.lua, answer)));

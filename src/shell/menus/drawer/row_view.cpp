@@ -129,8 +129,9 @@ RowView drawPromo(Main& m, const DrawerGeometry& geometry, const Group& parent, 
     const double pitch = kPromoPitch * geometry.rowHeight();
     double y = pitch / 4;
     for (const CatalogueEntry& entry : CatalogueEntry::readList(m.storage.loadJsonFromVault("promo.json"))) {
-        m.catalogue.drawLoneTile(Group::create(view.group, {.x = -geometry.rowWidth() / 2, .y = y}),
-                                 kPromoSlot, entry);
+        const Group tile = Group::create(view.group, {.y = y});
+        m.catalogue.drawLoneTile(tile, kPromoSlot, entry);
+        tile.setX(-tile.childrenBounds().center().x);
         y += pitch;
         m.quickBooks.offer(entry);
     }

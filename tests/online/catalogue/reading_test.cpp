@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "core/core.h"
+#include "engine/stories.h"
+#include "online/catalogue/catalogue.h"
+#include "online/catalogue/launcher.h"
+#include "online/catalogue/quick_books.h"
+#include "script/json.h"
+#include "shell/busy_lock.h"
+#include "shell/menus/left_menu.h"
+#include "shell/menus/rows/builders.h"
+#include "support/app/with_server.h"
+
+namespace moon::test {
+namespace {
+
+constexpr std::string_view kPages = R"([
+    {"id": 1, "text": "У старой мельницы", "answers": [{"id": 2, "text": "Войти"}]},
+    {"id": 2, "text": "Жернова молчат", "answers": [{"id": 3, "text": "Подняться"}]},
+    {"id": 3, "text": "На чердаке светло", "answers": []}])";
+
+/// Longer than any request with all its retries.
+constexpr Milliseconds kPatience = 120s;
+
+#define ASSERT_SEES(app, text) ASSERT_TRUE((app).waitFor(text, kPatience)) << (app).describeScreen()
+
+void openTile(TestApp& app, std::string_view name) {
+    ASSERT_SEES(app, name);
+    app.wait(2s);
+    app.tap(name);
+    app.tapImage("read.png");
+}
+
+class Library : public testing::Test {
+protected:
+    void browse() {
+        app.tapImage("polka3.jpg");
+        app.tap("Все жанры");
+    }
+
+    /// From the main menu to the book's first page.
+    void load() {
+        browse();
+        ASSERT_NO_FATAL_FAILURE(openTile(app, "Мельница"));
+        ASSERT_SEES(app, "У старой мельницы");
+        app.wait(2s);
+        app.tap("Нажмите, чтобы загрузить квест.");
+        ASSERT_SEES(app, "Войти");
+        app.wait(2s);
+    }
+
+    void startReading() {
+        ASSERT_NO_FATAL_FAILURE(load());
+        app.tap("Войти");
+        ASSERT_SEES(app, "Жернова молчат");
+    }
+
+    /// Copies are compared by their length, so the server's must be written as the app writes it.
+    static std::string asUploaded(std::string_view pages) {
+        Lua lua;
+        return json::encode(json::decode(lua, pages));
+    }
+
+    StandInServer server;
+    BookId book = server.library.addBook({.name = "Мельница", .pages = asUploaded(kPages)}).id;
+    TestApp app{connectedTo(server, library())};
+};
+
+TEST(FirstLaunch, LeadsToABook) {
+    ShippedServer server;
+    TestApp app(connectedTo(server, newLibrary()));
+    ASSERT_SEES(app, "Выберите ваш первый квест:");
+    app.tapImage("httpscontent.moon-scrolls.examplebooks1003cover.jpg");
+    app.tap("Играть");
+    ASSERT_SEES(app, "Дело о пропавшем самоваре");
+    EXPECT_EQ(app.m().book.bookId(), 1003);
+}
+
+TEST_F(Library, ABookFromTheServerIsLikedAndContinuedAfterARestart) {
+    app.m().storage.saveData("totalTimeInApp", 100'000);
+    ASSERT_NO_FATAL_FAILURE(load());
+    app.tap("Нравится");
+    ASSERT_EQ(server.library.marks.size(), 1u);
+    EXPECT_EQ(server.library.marks[0].book, book);
+
+    app.tap("Войти");
+    app.restart();
+    ASSERT_SEES(app, "Последний открытый квест:\nМельница");
+    app.tap("Продолжить");
+    ASSERT_SEES(app, "Жернова молчат");
+}
+
+TEST_F(Library, ABookOnTheDeviceOpensFromTheShelvesWithTheServerDown) {
+    ASSERT_NO_FATAL_FAILURE(startReading());
+    server.inject(Fault::drop, "/", 10'000);
+    app.restart();
+    app.tap("Выйти в меню");
+    ASSERT_SEES(app, "Больше квестов онлайн");
+    app.wait(1s);
+    browse();
+    ASSERT_NO_FATAL_FAILURE(openTile(app, "Мельница"));
+    ASSERT_SEES(app, "Войти");
+}
+
+TEST_F(Library, TheAuthorsOtherBooksLeadBackToTheBook) {
+    ASSERT_NO_FATAL_FAILURE(load());
+    app.tap("Другие квесты этого автора");
+    ASSERT_SEES(app, "Книги этого автора:");
+    app.wait(3s);
+    app.press(Key::Back);
+    ASSERT_SEES(app, "Войти");
+}
+
+TEST_F(Library, ABookIsTakenOutOfTheCollectionOnItsShelf) {
+    ASSERT_NO_FATAL_FAILURE(load());
+    app.m().profile.boughtBooks().set(std::to_string(book), 1);
+    app.m().catalogue.showCollection();
+    ASSERT_SEES(app, "Ваша коллекция:");
+    app.wait(3s);
+    app.tap("Мельница");
+    app.tapImage("deleteFromCollectionButton.png");
+    app.tap("Да");
+    ASSERT_SEES(app, "Больше квестов онлайн");
+    EXPECT_TRUE(app.m().profile.boughtBooks().empty());
+}
+
+TEST_F(Library, ThePromoRowOpensItsBook) {
+    app.m().side_menu.setRows(rows::promoList(app.m()));
+    app.m().side_menu.show();
+    app.wait(2s);
+    const Image cover = app.findImage("httpscontent.moon-scrolls.examplebooks1003cover.jpg");
+    EXPECT_GE(cover.contentBounds().left, 0);
+    app.tap(cover);
+    app.tapImage("read.png");
+    ASSERT_SEES(app, "Номер квеста: 1003");
+}
+
+TEST_F(Library, AListThatFailsEndsAtTheMainMenuWithAMessage) {
+    for (const Fault fault : {Fault::drop, Fault::unavailable, Fault::garble, Fault::halfBody}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        server.heal();
+        server.inject(fault, "get_", 100);
+        browse();
+        ASSERT_SEES(app, "Сервер не ответил");
+        ASSERT_TRUE(app.waitUntil([&] { return !app.m().busy.menuLock(); }, kPatience));
+        app.wait(10s);
+        ASSERT_SEES(app, "Больше квестов онлайн");
+    }
+}
+
+TEST_F(Library, ANumberThatFailsGivesAnAlertAndFreesTheLock) {
+    const auto expectAlert = [&](BookId number) {
+        app.m().launcher.loadExactQuestWithoutInfo(number);
+        ASSERT_TRUE(app.waitUntil([&] { return app.alert(); }, kPatience)) << app.describeScreen();
+        app.dismissAlert();
+        app.wait(2s);
+        EXPECT_FALSE(app.m().busy.menuLock());
+        EXPECT_TRUE(app.shows("Больше квестов онлайн")) << app.describeScreen();
+    };
+    expectAlert(book + 1);
+    for (const Fault fault : {Fault::drop, Fault::unavailable, Fault::garble, Fault::halfBody}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        server.heal();
+        server.inject(fault, "try_load_book", 100);
+        expectAlert(book);
+    }
+    server.heal();
+    app.m().launcher.loadExactQuestWithoutInfo(book);
+    ASSERT_SEES(app, "У старой мельницы");
+}
+
+TEST_F(Library, QuickBooksOfferEachUnseenBookOnce) {
+    server.library.addBook(
+        {.name = "Колодец", .pages = R"([{"id": 1, "text": "На дне звезда", "answers": []}])"});
+    ASSERT_NO_FATAL_FAILURE(startReading());
+    app.m().quickBooks.selectNextQuickBook();
+    ASSERT_SEES(app, "На дне звезда");
+    app.wait(3s);
+    app.m().quickBooks.selectNextQuickBook();
+    app.wait(3s);
+    EXPECT_TRUE(app.shows("На дне звезда")) << app.describeScreen();
+}
+
+TEST_F(Library, TheDailyBookmarksComeOnceADay) {
+    const auto bookmarksAfter = [&](Seconds pause) {
+        app.clock().setDate(app.clock().sinceEpoch() + pause);
+        app.restart();
+        app.wait(3s);
+        return app.m().profile.savesCount();
+    };
+    const double first = bookmarksAfter(0s);
+    EXPECT_EQ(bookmarksAfter(1h), first);
+    EXPECT_EQ(bookmarksAfter(24h), first + 2);
+    EXPECT_EQ(bookmarksAfter(1h), first + 2);
+}
+
+}  // namespace
+}  // namespace moon::test

@@ -1,4 +1,4 @@
-// The walks over a whole book. The budget of each is 150 ms on the large book, linear in its size.
+// The walks over a whole book.
 #include <benchmark/benchmark.h>
 
 #include "books.h"
@@ -11,10 +11,11 @@ namespace moon::bench {
 namespace {
 
 template <class Walk>
-void measure(benchmark::State& state, Walk walk) {
+void measure(benchmark::State& state, Walk walk, const char* budget = "budget: 150 ms for 20000, linear") {
     Lua lua;
     const Pages pages(json::decode(lua, bookText(static_cast<int>(state.range()))).asTable());
     for ([[maybe_unused]] const auto iteration : state) benchmark::DoNotOptimize(walk(pages));
+    state.SetLabel(budget);
     state.SetComplexityN(state.range());
 }
 
@@ -48,7 +49,8 @@ BENCHMARK(findEmptyPage)->Apply(bookSizes);
 
 /// What a save pays to find the part that has changed.
 void encodeBook(benchmark::State& state) {
-    measure(state, [](const Pages& pages) { return json::encode(pages.table()); });
+    measure(
+        state, [](const Pages& pages) { return json::encode(pages.table()); }, "no budget");
 }
 BENCHMARK(encodeBook)->Apply(bookSizes);
 

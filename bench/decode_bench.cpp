@@ -50,6 +50,7 @@ void decodeLargeBook(benchmark::State& state) {
         state.ResumeTiming();
         if (decoder->decode() != kLargeBookPages) return state.SkipWithError("the book was not decoded");
     }
+    state.SetLabel("budget: OwnCodec no slower than Cjson");
     state.SetBytesProcessed(state.iterations() * std::ssize(text));
 }
 BENCHMARK(decodeLargeBook<OwnCodec>)->Unit(benchmark::kMillisecond);

@@ -120,6 +120,8 @@ void Catalogue::clearStage() {
         m.pipeline.goAway();
     }
     m.stories.closeBook();
+    // The delayed page change that would have cleared this has ended with its book.
+    m.pipeline.lockAuthorCabinet = false;
     m.mainMenu.slideMenuOut();
     refreshBooksGroup();
     m.side_menu.applyLayout(menuLayout(m));

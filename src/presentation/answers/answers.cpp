@@ -63,6 +63,8 @@ struct Answers::Parts {
     Table answerObjs = m.lua.newTable();
     /// Waits here between its build and its drawing.
     AnswerList list{m.lua};
+    /// The book in which the image chooser is open.
+    std::optional<Owner> chooserBook;
 };
 
 Answers::Answers(Main& m) : m(m), parts_(std::make_unique<Parts>(m)) {
@@ -78,7 +80,7 @@ std::vector<WidgetEntry> Answers::createNewAnswersTable(const std::shared_ptr<Pa
         last.setText(last.text() + list.mergedText);
         view->layOutPieces(m.screen);
     }
-    if (nowLetsSelectImage) view->editIcon.setAlpha(0);
+    if (nowLetsSelectImage()) view->editIcon.setAlpha(0);
 
     parts_->list = std::move(list);
     return parts_->list.widgets;
@@ -131,6 +133,18 @@ void Answers::clearAnswerObjs() {
 
 void Answers::cancelUpdateTimers() {
     parts_->updates.cancelAll();
+}
+
+bool Answers::nowLetsSelectImage() const {
+    return m.book.canEdit && parts_->chooserBook && !parts_->chooserBook->gone();
+}
+
+void Answers::openImageChooser() {
+    parts_->chooserBook = m.book.lifetime();
+}
+
+void Answers::closeImageChooser() {
+    parts_->chooserBook.reset();
 }
 
 }  // namespace moon

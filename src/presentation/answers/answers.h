@@ -27,10 +27,14 @@ public:
     void clearAnswerObjs();
     void cancelUpdateTimers();
 
+    /// The author's image chooser takes the place of every page's list, until it is closed or the
+    /// book is left. A reader never sees it.
+    bool nowLetsSelectImage() const;
+    void openImageChooser();
+    void closeImageChooser();
+
     /// The author's answers show arrows that move them, in place of their edit icons.
     bool movementMode = false;
-    /// The author's image chooser takes the place of the list.
-    bool nowLetsSelectImage = false;
 
 private:
     void drawNewAnswer(const std::shared_ptr<AnswerDraw>& draw, int position);

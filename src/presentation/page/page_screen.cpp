@@ -160,10 +160,10 @@ bool PageScreen::drawPageFunc(const PageDrawArgs& args) {
     drawText(m, *view);
     drawCanvas(m, *view);
     if (view->id == kFirstPage) drawAnnotation(m, *view);
-    if (!m.answers.nowLetsSelectImage) drawPictureArea(m, view);
+    if (!m.answers.nowLetsSelectImage()) drawPictureArea(m, view);
     drawControlsAndAnswers(view);
 
-    if (args.scroll && !m.answers.nowLetsSelectImage) view->scrollView.scrollTo({.y = args.scroll->y});
+    if (args.scroll && !m.answers.nowLetsSelectImage()) view->scrollView.scrollTo({.y = args.scroll->y});
     return true;
 }
 

@@ -94,6 +94,17 @@ TEST_F(AuthorEntries, TheChooserAddsARecentImageToThePage) {
     EXPECT_EQ(m().profile.used_images()[1], Value("http://example.com/b.png"));
 }
 
+TEST_F(AuthorEntries, TheImageChooserStaysWithItsBookAndItsAuthor) {
+    openSecondPage(R"({"id": 3, "text": "Дальше"})");
+    app.tap("Добавить картинку");
+    m().book.canEdit = false;
+    redraw(app);
+    EXPECT_EQ(captions(app), Texts{"Дальше"});
+
+    app.openAsAuthor(bookWith(""), 7002);
+    EXPECT_TRUE(app.shows("Вперёд"));
+}
+
 TEST_F(AuthorEntries, ShowWhatTheCheckFoundAndLeadThere) {
     openSecondPage(R"({"id": 3, "text": "Дальше"}, {"id": 4, "text": "В тупик"})",
                    R"({"id": 4, "text": "Тупик", "answers": []})");

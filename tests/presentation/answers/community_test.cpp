@@ -1,6 +1,8 @@
 #include "answer_books.h"
+#include "online/catalogue/catalogue.h"
 #include "online/server/reader_requests.h"
 #include "presentation/answers/list/community_entries.h"
+#include "shell/main_menu.h"
 #include "support/app/with_server.h"
 #include "support/engine/test_engine.h"
 
@@ -112,6 +114,30 @@ TEST_F(CatalogueBook, ANoteToTheAuthorIsOfferedOnlyInEditorMode) {
     app.m().profile.editorMode.set(true);
     redraw(app);
     EXPECT_EQ(captions(app).back(), "Написать отзыв");
+}
+
+TEST_F(CatalogueBook, ALinkOpensAnotherBookAndAMissingOneLeadsToTheMenu) {
+    const std::string sequelPages = R"([{"id": 1, "text": "Продолжение", "answers":
+        [{"id": 1, "text": "В никуда", "targetbookid": 99999}]}])";
+    const BookId sequel = server.library.addBook({.name = "Вторая книга", .pages = sequelPages}).id;
+    app.m().book.page(2).answer(1).set(field::targetbookid, sequel);
+    app.tap("Вперёд");
+    app.tap("Дальше");
+    ASSERT_TRUE(app.waitFor("Продолжение")) << app.describeScreen();
+    EXPECT_EQ(app.m().book.bookId(), sequel);
+    EXPECT_EQ(stored(book_key::currentPage), "2");
+
+    app.wait(1s);
+    app.tap("В никуда");
+    EXPECT_TRUE(app.shows("Такого квеста не существует.")) << app.describeScreen();
+    EXPECT_TRUE(app.m().mainMenu.menuGroup);
+}
+
+TEST_F(CatalogueBook, TheAuthorsOtherBooksTakeThePagesPlace) {
+    app.tap("Другие квесты этого автора");
+    app.wait(2s);
+    EXPECT_FALSE(app.shows("Вперёд"));
+    EXPECT_TRUE(app.m().catalogue.booksGroup) << app.describeScreen();
 }
 
 TEST_F(CatalogueBook, APreviewLoadsTheBookOnATap) {

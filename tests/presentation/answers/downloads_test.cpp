@@ -2,6 +2,7 @@
 
 #include "answer_books.h"
 #include "script/text.h"
+#include "support/app/with_server.h"
 #include "support/http/test_server.h"
 
 namespace moon::test {
@@ -33,6 +34,18 @@ TEST_F(AnswerDownloads, AStrangersBookOffersItsFilesInPlaceOfItsAnswers) {
     server.release();
     EXPECT_TRUE(app.waitFor("Вперёд"));
     EXPECT_EQ(server.requests().size(), 3u);
+}
+
+TEST_F(AnswerDownloads, ADeadLinkIsNotOfferedAgainRightAfterItsDownload) {
+    const StandInServer probes;
+    TestApp app(connectedTo(probes, library()));
+    for (const char* alive : {"/b.png", "/c.ogg"}) server.serve(alive, "anything");
+    app.openAsReader(book(kPictureAndSound));
+    app.tap("Закачать");
+    app.wait(15s);
+    ASSERT_TRUE(app.shows("Вперёд")) << app.describeScreen();
+    redraw(app);
+    EXPECT_EQ(captions(app).front(), "Вперёд");
 }
 
 TEST_F(AnswerDownloads, WithMusicOffOnlyPicturesAreOfferedAndWithNoDownloadNothing) {

@@ -120,7 +120,7 @@ TEST_F(AnswerEditor, ALinkFromTheImageChooserBecomesAPictureOfThePage) {
         app.tap("Нажмите, чтобы вставить ссылку");
         EXPECT_EQ(app.box().text(), "");
         app.save(link);
-        EXPECT_FALSE(app.m().answers.nowLetsSelectImage);
+        EXPECT_FALSE(app.m().answers.nowLetsSelectImage());
     };
     insertLink(" ");
     insertLink(" http://127.0.0.1:1/a b.png");

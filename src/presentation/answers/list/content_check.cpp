@@ -17,7 +17,7 @@ void warnOfOldAndroid(Core& core) {
 
 }  // namespace
 
-std::optional<BookContentPrompt> checkBookContent(Engine& engine) {
+std::optional<BookContentPrompt> checkBookContent(Engine& engine, const ShowPageOptions& options) {
     Core& core = engine.core;
     Downloads& downloads = engine.downloads;
     const bool oldAndroid = core.edition.isOldAndroid();
@@ -29,7 +29,8 @@ std::optional<BookContentPrompt> checkBookContent(Engine& engine) {
     BookContentPrompt missing{.noteFirst = engine.variables.isOn(sysvar::fullscreen_on_first_page)};
     if (images > 0 && !downloads.checkLoadingPicturesOrSounds(ContentKind::Images)) missing.images = images;
     if (sounds > 0 && !downloads.checkLoadingPicturesOrSounds(ContentKind::Sounds)) missing.sounds = sounds;
-    if (!missing.images && !missing.sounds) return std::nullopt;
+    // The show after a download offers nothing, but its misses count: a dead link is offered only once.
+    if (options.dontCheckLoadPicturesOrSounds || (!missing.images && !missing.sounds)) return std::nullopt;
 
     if (oldAndroid && images > 0 && sounds > 0) {
         warnOfOldAndroid(core);

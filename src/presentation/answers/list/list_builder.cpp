@@ -34,7 +34,7 @@ public:
         list_.addSpacers(1);
         addComments();
 
-        if (m.answers.nowLetsSelectImage) showImageChooser();
+        if (m.answers.nowLetsSelectImage()) showImageChooser();
         if (isPreview()) showPlaceholders();
         if (pagePrompt || (bookPrompt_ && !isPreview())) showDownloadPrompt(pagePrompt);
 
@@ -74,7 +74,7 @@ private:
             list_.addSpacers(1);
             m.progress.restart(Restart::PlayThrough);
         }
-        if (!options_.dontCheckLoadPicturesOrSounds) bookPrompt_ = checkBookContent(m.engine);
+        bookPrompt_ = checkBookContent(m.engine, options_);
 
         if (!showsCommunity()) return;
         if (!isOwnBook()) addLikeEntries(list_, m.Rus, likeState());

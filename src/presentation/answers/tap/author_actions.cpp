@@ -57,7 +57,7 @@ void moveAnswer(Main& m, const AnswerButton& button, int position) {
 }
 
 void openImageChooser(Main& m, const SharedButton& button) {
-    m.answers.nowLetsSelectImage = true;
+    m.answers.openImageChooser();
     if (!m.pipeline.canIShowPage()) return;
     pressButtonMd(m, button);
     m.pipeline.goAway();
@@ -65,7 +65,7 @@ void openImageChooser(Main& m, const SharedButton& button) {
 }
 
 void leaveImageChooser(Main& m, const AnswerButton& button) {
-    m.answers.nowLetsSelectImage = false;
+    m.answers.closeImageChooser();
     button.page().scrollView.scrollTo({.y = 0});
     if (!m.pipeline.canIShowPage()) return;
     m.pipeline.goAway();

@@ -99,7 +99,7 @@ void setBookPicture(Main& m, const AnswerButton& button, const std::string& link
 }
 
 void addImageLink(Main& m, const AnswerButton& button, const std::string& link) {
-    m.answers.nowLetsSelectImage = false;
+    m.answers.closeImageChooser();
     const std::string url = removeSpaces(link);
     // Without an address it would be no picture, but an answer that readers see.
     if (url.empty()) return;

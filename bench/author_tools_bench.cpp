@@ -51,7 +51,7 @@ void saveEditedPage(benchmark::State& state) {
 
     double partsWritten = 0;
     app->files.setGate([&](FileOperation operation, std::string_view name) {
-        if (operation == FileOperation::write && name.find("part") != name.npos) ++partsWritten;
+        if (operation == FileOperation::Write && name.find("part") != name.npos) ++partsWritten;
         return true;
     });
     int edits = 0;

@@ -32,7 +32,7 @@ void BackupQueue::scheduleFirst() {
 void BackupQueue::writeFirst() {
     const Entry& first = backups_.front();
     // A failure is in the log, and the next save of the key tries again.
-    std::ignore = files_.write(Directory::documents, first.twin, first.text);
+    std::ignore = files_.write(Directory::Documents, first.twin, first.text);
     backups_.pop_front();
     scheduleFirst();
 }

@@ -61,7 +61,7 @@ bool Storage::saveJson(std::string_view key, const Value& value) {
 }
 
 bool Storage::store(std::string_view key, std::string text) {
-    const bool written = files_.write(Directory::documents, key, text);
+    const bool written = files_.write(Directory::Documents, key, text);
     if (isValidFileName(key) && !contains(key, kTwinSuffix)) {
         backups_.backupControl(twinOf(key), std::move(text));
     }
@@ -69,9 +69,9 @@ bool Storage::store(std::string_view key, std::string text) {
 }
 
 std::optional<std::string> Storage::loadData(std::string_view key) {
-    auto text = files_.read(Directory::documents, key);
+    auto text = files_.read(Directory::Documents, key);
     if (isBlank(text) && canRestore(key)) {
-        text = files_.read(Directory::documents, twinOf(key));
+        text = files_.read(Directory::Documents, twinOf(key));
         report({.key = std::string(key), .twinDamaged = isBlank(text)});
     }
     return text;
@@ -83,10 +83,10 @@ std::optional<double> Storage::loadNumber(std::string_view key) {
 }
 
 Value Storage::loadJson(std::string_view key) {
-    auto text = files_.read(Directory::documents, key);
+    auto text = files_.read(Directory::Documents, key);
     auto value = decoded(lua_, text);
     if (!value && canRestore(key)) {
-        text = files_.read(Directory::documents, twinOf(key));
+        text = files_.read(Directory::Documents, twinOf(key));
         value = decoded(lua_, text);
         report({.key = std::string(key), .twinDamaged = !value});
     }
@@ -103,7 +103,7 @@ Table Storage::loadTable(std::string_view key) {
 }
 
 std::optional<std::string> Storage::loadDataFromResource(std::string_view path) const {
-    return files_.read(Directory::bundle, path);
+    return files_.read(Directory::Bundle, path);
 }
 
 std::optional<std::string> Storage::loadDataFromVault(std::string_view name) const {
@@ -117,7 +117,7 @@ Value Storage::loadJsonFromVault(std::string_view name) {
 }
 
 bool Storage::saveTemporaryData(std::string_view name, const Value& value) {
-    return files_.write(Directory::temporary, name, storedText(value));
+    return files_.write(Directory::Temporary, name, storedText(value));
 }
 
 bool Storage::hasKey(std::string_view key) const {
@@ -145,7 +145,7 @@ bool Storage::deleteFile(std::string_view name, Directory directory) {
 
 bool Storage::deleteFileAndBackup(std::string_view name, Directory directory) {
     const std::string twin = twinOf(name);
-    if (directory == Directory::documents) backups_.drop(twin);
+    if (directory == Directory::Documents) backups_.drop(twin);
     // The twin goes first: left alone by a crash, it would bring the key back as damaged.
     const bool twinGone = !files_.exists(directory, twin) || deleteFile(twin, directory);
     return twinGone && deleteFile(name, directory);
@@ -159,7 +159,7 @@ void Storage::onDamage(std::function<void(const Damage&)> listener) {
 bool Storage::canRestore(std::string_view key) const {
     const auto isInKey = [key](std::string_view mark) { return contains(key, mark); };
     return isValidFileName(key) && !isInKey(kTwinSuffix) && std::ranges::none_of(kExemptMarks, isInKey) &&
-           files_.exists(Directory::documents, twinOf(key));
+           files_.exists(Directory::Documents, twinOf(key));
 }
 
 void Storage::report(Damage damage) {
@@ -176,7 +176,7 @@ bool Storage::failsForTester() {
 
 void Storage::countLaunch() {
     // Nothing depends on the counter, so a damaged one starts again without troubling the user.
-    const auto stored = files_.read(Directory::documents, "launchNum");
+    const auto stored = files_.read(Directory::Documents, "launchNum");
     const double launch = textToNumber(stored.value_or("")).value_or(1);
     const std::string rule(30, '-');
     log_message(rule);

@@ -60,15 +60,15 @@ public:
 
     /// Whether the key has a file or a twin to be read from.
     bool hasKey(std::string_view key) const;
-    bool doesFileExist(std::string_view name, Directory directory = Directory::documents) const;
+    bool doesFileExist(std::string_view name, Directory directory = Directory::Documents) const;
     /// The full path of the name; nothing for a name that is refused.
     std::optional<std::filesystem::path> checkFile(std::string_view name, Directory directory) const;
     CopyResult copyFile(std::string_view source, Directory from, std::string_view target, Directory to,
                         Overwrite overwrite);
     /// True when the file is gone afterwards. A key whose twin remains comes back at its next read.
-    bool deleteFile(std::string_view name, Directory directory = Directory::documents);
+    bool deleteFile(std::string_view name, Directory directory = Directory::Documents);
     /// Removes a key for good: its file, its twin and its waiting twin writes.
-    bool deleteFileAndBackup(std::string_view name, Directory directory = Directory::documents);
+    bool deleteFileAndBackup(std::string_view name, Directory directory = Directory::Documents);
 
     /// Storage is read before anything can be shown, so the listener first hears of all damage so far.
     void onDamage(std::function<void(const Damage&)> listener);

@@ -54,9 +54,4 @@ std::optional<int> BookFiles::storedLength(BookId book) const {
     return listOf(book).storedLength();
 }
 
-std::optional<int> BookFiles::shippedLength(BookId book) const {
-    const auto text = core_.storage.loadDataFromVault(storyNameOf(book));
-    return text ? std::optional(utf8::length(*text)) : std::nullopt;
-}
-
 }  // namespace moon

@@ -28,7 +28,6 @@ public:
 
     /// In characters of the page list as one JSON array, as the server counts; nothing without a file.
     std::optional<int> storedLength(BookId book) const;
-    std::optional<int> shippedLength(BookId book) const;
 
 private:
     friend class Stories;

@@ -20,7 +20,7 @@ Downloads::Downloads(Core& core, const Ports& ports, const OpenBook& book, Pipel
     : queueImageLoader({core, ports, book, *this, pipeline}), core_(core), book_(book) {}
 
 Directory Downloads::contentDirectory() const {
-    return core_.bestList.isBookFromBest(book_.bookId()) ? Directory::documents : Directory::temporary;
+    return core_.bestList.isBookFromBest(book_.bookId()) ? Directory::Documents : Directory::Temporary;
 }
 
 std::unordered_set<std::string> Downloads::presentFiles() const {

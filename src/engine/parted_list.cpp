@@ -63,7 +63,7 @@ bool PartedList::writeParts(const Table& list, int count, WriteOptions options) 
     for (int part = lastPart; part >= 1; --part) {
         const std::string key = partKey(part);
         std::string text = encodeEntries(list, (part - 1) * partSize_ + 1, std::min(part * partSize_, count));
-        if (!options.everyPart && core_.platform.files.read(Directory::documents, key) == text) continue;
+        if (!options.everyPart && core_.platform.files.read(Directory::Documents, key) == text) continue;
         if (!core_.storage.saveData(key, std::move(text))) return false;
     }
     // Neither leftover is ever read, so failing to remove one loses nothing.

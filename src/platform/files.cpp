@@ -77,7 +77,7 @@ Files::Files(DirectoryPaths paths) : paths_(std::move(paths)) {
 }
 
 std::optional<fs::path> Files::pathOf(Directory directory, std::string_view name) const {
-    const bool valid = directory == Directory::bundle ? isValidBundlePath(name) : isValidFileName(name);
+    const bool valid = directory == Directory::Bundle ? isValidBundlePath(name) : isValidFileName(name);
     if (!valid || root(directory).empty()) return std::nullopt;
     return root(directory) / name;
 }
@@ -90,7 +90,7 @@ bool Files::exists(Directory directory, std::string_view name) const {
 
 std::optional<std::string> Files::read(Directory directory, std::string_view name) const {
     const auto path = pathOf(directory, name);
-    if (!path || !allowed(FileOperation::read, name)) return std::nullopt;
+    if (!path || !allowed(FileOperation::Read, name)) return std::nullopt;
     std::error_code error;
     const auto size = fs::file_size(*path, error);
     const OpenFile file(error ? nullptr : std::fopen(path->c_str(), "rb"));
@@ -104,8 +104,8 @@ bool Files::write(Directory directory, std::string_view name, std::string_view c
     const auto path = writablePath(directory, name);
     if (!path) return false;
     const fs::path partial = root(directory) / (std::string(kPartialPrefix) + std::to_string(getpid()));
-    const bool replaced = allowed(FileOperation::write, name) && writeWhole(partial, content) &&
-                          allowed(FileOperation::rename, name) &&
+    const bool replaced = allowed(FileOperation::Write, name) && writeWhole(partial, content) &&
+                          allowed(FileOperation::Rename, name) &&
                           std::rename(partial.c_str(), path->c_str()) == 0;
     if (!replaced) {
         logFailure(name);
@@ -122,14 +122,14 @@ bool Files::copy(Directory from, std::string_view source, Directory to, std::str
 bool Files::remove(Directory directory, std::string_view name) {
     const auto path = writablePath(directory, name);
     if (!path) return false;
-    const bool gone = allowed(FileOperation::remove, name) && (unlink(path->c_str()) == 0 || errno == ENOENT);
+    const bool gone = allowed(FileOperation::Remove, name) && (unlink(path->c_str()) == 0 || errno == ENOENT);
     if (!gone) logFailure(name);
     return gone;
 }
 
 std::vector<std::string> Files::list(Directory directory, std::string_view folder) const {
     const auto path = folder.empty() ? root(directory) : pathOf(directory, folder);
-    if (!path || !allowed(FileOperation::list, folder)) return {};
+    if (!path || !allowed(FileOperation::List, folder)) return {};
     std::vector<std::string> names = fileNamesIn(*path);
     std::erase_if(names, [](const std::string& name) { return !isValidFileName(name); });
     std::sort(names.begin(), names.end());
@@ -137,12 +137,12 @@ std::vector<std::string> Files::list(Directory directory, std::string_view folde
 }
 
 const fs::path& Files::root(Directory directory) const {
-    if (directory == Directory::bundle) return paths_.bundle;
-    return directory == Directory::documents ? paths_.documents : paths_.temporary;
+    if (directory == Directory::Bundle) return paths_.bundle;
+    return directory == Directory::Documents ? paths_.documents : paths_.temporary;
 }
 
 std::optional<fs::path> Files::writablePath(Directory directory, std::string_view name) const {
-    auto path = directory == Directory::bundle ? std::nullopt : pathOf(directory, name);
+    auto path = directory == Directory::Bundle ? std::nullopt : pathOf(directory, name);
     if (!path) log_message("File error: refused to change \"" + std::string(name) + "\"");
     return path;
 }

@@ -9,7 +9,7 @@
 
 namespace moon {
 
-enum class Directory { bundle, documents, temporary };
+enum class Directory { Bundle, Documents, Temporary };
 
 /// Where the three directories lie. An empty path is a directory in which everything fails.
 struct DirectoryPaths {
@@ -19,7 +19,7 @@ struct DirectoryPaths {
 };
 
 /// The steps at which `Files` touches the disk. Replacing a file is a `write` and then a `rename`.
-enum class FileOperation { read, write, rename, remove, list };
+enum class FileOperation { Read, Write, Rename, Remove, List };
 
 /// Whether `name` names one file, and no other place than that: at most 255 bytes, no separator and
 /// no control character, neither "." nor "..".

@@ -8,7 +8,7 @@
 namespace moon {
 namespace {
 
-enum class Method { get, post };
+enum class Method { Get, Post };
 
 bool isReachable(const QUrl& url, const HttpOptions& options) {
     if (!url.isValid() || url.host().isEmpty()) return false;
@@ -166,7 +166,7 @@ struct Http::Session {
 
     QNetworkReply* send(Method method, const QNetworkRequest& request, const std::string& body) {
         if (!manager) manager.emplace();
-        if (method == Method::get) return manager->get(request);
+        if (method == Method::Get) return manager->get(request);
         return manager->post(request, QByteArray::fromStdString(body));
     }
 
@@ -186,11 +186,11 @@ Http::~Http() {
 }
 
 HttpCall Http::get(const HttpRequest& request, Owner owner, HttpListener listener) {
-    return session_->start(Method::get, request, {.owner = std::move(owner), .onEnd = std::move(listener)});
+    return session_->start(Method::Get, request, {.owner = std::move(owner), .onEnd = std::move(listener)});
 }
 
 HttpCall Http::post(const HttpRequest& request, Owner owner, HttpListener listener) {
-    return session_->start(Method::post, request, {.owner = std::move(owner), .onEnd = std::move(listener)});
+    return session_->start(Method::Post, request, {.owner = std::move(owner), .onEnd = std::move(listener)});
 }
 
 HttpCall Http::download(Download download, Owner owner) {
@@ -199,7 +199,7 @@ HttpCall Http::download(Download download, Owner owner) {
             answer && answer->succeeded() && files.write(download.directory, download.name, answer->body);
         if (const Callback& report = stored ? download.onEnded : download.onFailed) report();
     };
-    return session_->start(Method::get, {.url = download.url},
+    return session_->start(Method::Get, {.url = download.url},
                            {.owner = std::move(owner), .onBegan = download.onBegan, .onEnd = store});
 }
 

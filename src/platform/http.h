@@ -38,7 +38,7 @@ using HttpListener = std::function<void(std::optional<HttpAnswer>)>;
 /// A GET into a file. Exactly one of `onEnded` and `onFailed` is called; each callback may be empty.
 struct Download {
     std::string url;
-    Directory directory = Directory::temporary;
+    Directory directory = Directory::Temporary;
     std::string name;
     /// The server has begun to send the file. An error page never begins.
     Callback onBegan;

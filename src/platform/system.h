@@ -32,7 +32,7 @@ struct SystemOptions {
     static SystemOptions ofThisMachine();
 };
 
-enum class Weekday { sunday, monday, tuesday, wednesday, thursday, friday, saturday };
+enum class Weekday { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 /// A moment as the local calendar gives it.
 struct LocalTime {
@@ -43,7 +43,7 @@ struct LocalTime {
     int day = 1;
     /// 1 to 366.
     int dayOfYear = 1;
-    Weekday weekday = Weekday::thursday;
+    Weekday weekday = Weekday::Thursday;
     int hour = 0;
     int minute = 0;
     int second = 0;

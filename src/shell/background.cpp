@@ -60,7 +60,7 @@ void Background::addCover(const Group& group) const {
         {.x = screen.centerX, .y = screen.centerY, .width = screen.sw, .height = screen.sh, .fill = kBlack});
     const bool shipped = m.bestList.isBookFromBest(m.edition.SINGLE_BOOK_NUMBER);
     const auto cover = m.downloads.fileOf(m.profile.cover().value_or(""),
-                                          shipped ? Directory::documents : Directory::temporary);
+                                          shipped ? Directory::Documents : Directory::Temporary);
     if (cover)
         Image::create(group, *cover, {.x = screen.centerX, .y = screen.centerY, .width = screen.sw / 3});
 }

@@ -67,7 +67,7 @@ TEST_F(CommandsTest, AModuleDoesNotBringBackABookThatWasLeft) {
     m.account.email = "a@example.com";
     m.account.pass = "secret";
     server.serve("/fight.lua", "gold = 7");
-    server.inject(Fault::hold, "fight");
+    server.inject(Fault::Hold, "fight");
     type("luaModuleUpdate " + server.url("/fight.lua"));
     app.press(Key::Back);
     app.answerAlert("НЕ сохранять");
@@ -78,7 +78,7 @@ TEST_F(CommandsTest, AModuleDoesNotBringBackABookThatWasLeft) {
 
 TEST_F(CommandsTest, AModuleFollowsItsAnswerAndIsSaved) {
     server.serve("/fight.lua", "gold = 7");
-    server.inject(Fault::hold, "fight");
+    server.inject(Fault::Hold, "fight");
     type("luaModuleUpdate " + server.url("/fight.lua"));
     type("down");
     server.release("fight");
@@ -89,7 +89,7 @@ TEST_F(CommandsTest, AModuleFollowsItsAnswerAndIsSaved) {
 
 TEST_F(CommandsTest, AModuleThatArrivesInAnotherBookChangesNothing) {
     server.serve("/fight.lua", "gold = 7");
-    server.inject(Fault::hold, "fight");
+    server.inject(Fault::Hold, "fight");
     type("luaModuleUpdate " + server.url("/fight.lua"));
     app.openAsAuthor(kDraft, 7002);
     server.release("fight");
@@ -125,7 +125,7 @@ TEST_F(CommandsTest, TheServersYesCopiesNothingIntoAnotherBook) {
     author.userId = m.profile.userIdGen3().value();
     server.library.addBook({.id = 8002, .author = author.id});
     m.storage.saveData("story8002", R"([{"text": " Личное.", "answers": []}])");
-    server.inject(Fault::hold, "isAuthor");
+    server.inject(Fault::Hold, "isAuthor");
     type("copy all [1, 8002]");
     ASSERT_EQ(server.requests("isAuthor").size(), 1U);
     app.openAsAuthor(kDraft, 7002);
@@ -157,7 +157,7 @@ TEST_F(CommandsTest, ABulkEditIsSavedInEveryPart) {
 TEST_F(CommandsTest, ASoundIsFetchedUnlessItPlays) {
     const std::string command = R"(init sound ["bell", ")" + server.url("/bell.wav") + "\"]";
     server.serve("/bell.wav", m.storage.loadDataFromResource(kShippedBell).value());
-    server.inject(Fault::garble, "bell");
+    server.inject(Fault::Garble, "bell");
     for (int times = 0; times < 3; ++times) type(command);
     EXPECT_EQ(server.requests("bell").size(), 2U);
 }
@@ -169,7 +169,7 @@ TEST_F(CommandsTest, ALinkBecomesThePagesPictureOnceItHasLoaded) {
     EXPECT_FALSE(m.book.page(1).answer(1).has(field::url));
 
     server.serve("/map.png", m.storage.loadDataFromResource("like.png").value());
-    server.inject(Fault::hold, "map");
+    server.inject(Fault::Hold, "map");
     type(link);
     EXPECT_FALSE(m.commands.saveOperators({.i = 2, .text = link}));
     server.release();

@@ -65,7 +65,7 @@ TEST_F(AuthorLeaves, WithoutAnUploadButWithTheEditsOnTheDevice) {
 
 TEST_F(AuthorLeaves, NotAtAllWhenTheUploadFails) {
     editWithASavePending();
-    server.inject(Fault::drop, kUpload, TestServer::kAlways);
+    server.inject(Fault::Drop, kUpload, TestServer::kAlways);
     app.press(Key::Back);
     app.answerAlert("Сохранить");
     ASSERT_TRUE(waitForAlert("Сервер не ответил"));

@@ -74,7 +74,7 @@ TEST_F(Publication, NeedsAGenre) {
 
 TEST_F(Publication, CongratulatesOnlyOnceTheServerHasTheBook) {
     app.openAsAuthor(corridor(3));
-    server.inject(Fault::hold, kUpload);
+    server.inject(Fault::Hold, kUpload);
     startQuestions();
     answer(kThreeTimesYes);
     EXPECT_FALSE(app.shows("Поздравляем"));
@@ -88,7 +88,7 @@ TEST_F(Publication, AFailedUploadLosesNothingAndCongratulatesNobody) {
     app.openAsAuthor(corridor(3));
     m().book.page(2).setText("Новая глава");
     m().stories.saveStory();
-    server.inject(Fault::drop, kUpload, TestServer::kAlways);
+    server.inject(Fault::Drop, kUpload, TestServer::kAlways);
     startQuestions();
     answer(kThreeTimesYes);
     ASSERT_TRUE(waitForAlert("Сервер не ответил"));

@@ -74,7 +74,7 @@ TEST_F(StorageTest, RepeatedSavesDoNotLengthenTheQueue) {
 
 TEST_F(StorageTest, AFailedSaveSaysSoAndKeepsTheOldText) {
     storage.saveData("key", "old");
-    for (const auto operation : {FileOperation::write, FileOperation::rename}) {
+    for (const auto operation : {FileOperation::Write, FileOperation::Rename}) {
         failOn(operation);
         EXPECT_FALSE(storage.saveData("key", "new"));
         EXPECT_FALSE(storage.saveJson("key", 1));
@@ -83,13 +83,13 @@ TEST_F(StorageTest, AFailedSaveSaysSoAndKeepsTheOldText) {
 }
 
 TEST_F(StorageTest, RefusesKeysThatAreNoFileNames) {
-    const auto before = app.platform().files.list(Directory::documents);
+    const auto before = app.platform().files.list(Directory::Documents);
     for (const char* key : {"../outside", "a/b", "..", "", "line\nbreak"}) {
         EXPECT_FALSE(storage.saveData(key, "text")) << key;
         EXPECT_EQ(storage.loadData(key), std::nullopt) << key;
     }
     app.wait(5s);
-    EXPECT_EQ(app.platform().files.list(Directory::documents), before);
+    EXPECT_EQ(app.platform().files.list(Directory::Documents), before);
     EXPECT_FALSE(exists(app.directories().documents.parent_path() / "outside"));
 }
 
@@ -141,13 +141,13 @@ TEST_F(StorageTest, ADeletedKeyStaysDeletedAndTheQueueGoesOn) {
     EXPECT_EQ(storage.loadData("slot"), std::nullopt);
     EXPECT_EQ(app.document("other_backup"), "kept");
 
-    failOn(FileOperation::remove);
+    failOn(FileOperation::Remove);
     EXPECT_FALSE(storage.deleteFileAndBackup("other"));
 }
 
 TEST_F(StorageTest, CopiesOnlyWhatItMay) {
     const auto copy = [&](const char* source, Overwrite overwrite) {
-        return storage.copyFile(source, Directory::temporary, "target", Directory::documents, overwrite);
+        return storage.copyFile(source, Directory::Temporary, "target", Directory::Documents, overwrite);
     };
     storage.saveTemporaryData("a", "A");
     storage.saveTemporaryData("b", "B");
@@ -157,7 +157,7 @@ TEST_F(StorageTest, CopiesOnlyWhatItMay) {
     EXPECT_EQ(copy("b", Overwrite::No), CopyResult::TargetExists);
     EXPECT_EQ(app.document("target"), "A");
     EXPECT_EQ(copy("b", Overwrite::Yes), CopyResult::Copied);
-    failOn(FileOperation::write);
+    failOn(FileOperation::Write);
     EXPECT_EQ(copy("a", Overwrite::Yes), CopyResult::Failed);
     EXPECT_EQ(app.document("target"), "B");
 }

@@ -28,7 +28,7 @@ AppSetup withSlots(const Names& slots = {}) {
 Names slotFiles(const TestApp& app) {
     constexpr std::string_view kPrefix = "story1001_save";
     Names found;
-    for (const std::string& file : app->files.list(Directory::documents)) {
+    for (const std::string& file : app->files.list(Directory::Documents)) {
         if (!file.starts_with(kPrefix)) continue;
         const std::string slot = file.substr(kPrefix.size());
         if (found.empty() || slot != found.back() + "_backup") found.push_back(slot);
@@ -89,7 +89,7 @@ TEST(SaveSlots, AnOverwrittenSlotMovesToTheTopAndCostsNothingWhenDeclined) {
 
 TEST(SaveSlots, AFailedWriteIsReportedCostsNothingAndKeepsTheOldSlot) {
     MarketApp app(2, withSlots({"2_Утро"}));
-    failOnSlots(app, FileOperation::write);
+    failOnSlots(app, FileOperation::Write);
     choose(app, {"Сохранить прогресс", "Утро", "Сохраниться за закладку", "Да"});
     EXPECT_TRUE(app.shows("Не удалось записать сохранение"));
     EXPECT_FALSE(app.shows("сохранено!"));
@@ -160,7 +160,7 @@ TEST(SaveSlots, ALongPressDeletesButADragOnlyScrolls) {
     EXPECT_LT(yOf(app, "День 32"), start - 200);
     EXPECT_FALSE(app.shows("Удалить сохранение?") || app.shows("Вы уверены?"));
 
-    failOnSlots(app, FileOperation::remove);
+    failOnSlots(app, FileOperation::Remove);
     app.longPress("День 10");
     app.tap("Да");
     EXPECT_TRUE(app.shows("Не удалось удалить сохранение."));
@@ -224,7 +224,7 @@ TEST(SaveSlots, TheOldSingleSaveAndSharedNumbersAreSettledWithoutLosingAnything)
     MarketApp app(0, setup);
     EXPECT_FALSE(app.m().slots.checkAccessToSave());
 
-    failOnSlots(app, FileOperation::write);
+    failOnSlots(app, FileOperation::Write);
     choose(app, {"Сохранить прогресс", "Закрыть"});
     EXPECT_EQ(slotFiles(app), (Names{"1_Сохранение_1", "3_Аз", "3_Буки"}));
 

@@ -53,9 +53,9 @@ TEST(Content, IsFoundInEveryFieldThatNamesIt) {
     EXPECT_EQ(app->downloads.howManyImagesOrSoundsInCurrentPages(ContentKind::Images), 6);
     EXPECT_EQ(app->downloads.howManyImagesOrSoundsInCurrentPages(ContentKind::Sounds), 2);
 
-    EXPECT_EQ(app->downloads.contentDirectory(), Directory::documents);
+    EXPECT_EQ(app->downloads.contentDirectory(), Directory::Documents);
     app->stories.openBook(5);
-    EXPECT_EQ(app->downloads.contentDirectory(), Directory::temporary);
+    EXPECT_EQ(app->downloads.contentDirectory(), Directory::Temporary);
 }
 
 TEST_F(Downloading, AMissingFileIsReportedTwiceAndThenPassesNineTimes) {
@@ -70,7 +70,7 @@ TEST_F(Downloading, FetchesWhatIsMissingFromTheLastPageToTheFirst) {
         app->book.page(page).answer(1).set(field::url, server.url("/" + std::to_string(page) + ".png"));
     }
     ASSERT_TRUE(
-        app.platform().files.write(Directory::temporary, nameForImages(server.url("/2.png")), "there"));
+        app.platform().files.write(Directory::Temporary, nameForImages(server.url("/2.png")), "there"));
     EXPECT_FALSE(app->downloads.checkLoadingPicturesOrSounds(ContentKind::Images));
 
     app->downloads.downloadAllImagesOrSoundsFromCurrentPages(
@@ -86,8 +86,8 @@ TEST_F(Downloading, FetchesWhatIsMissingFromTheLastPageToTheFirst) {
 
 TEST_F(Downloading, WaitsForASlowFileButSkipsOneThatNeverBegins) {
     app.becomeAuthor();
-    server.inject(Fault::hold, "/silent");
-    server.inject(Fault::stall, "/slow");
+    server.inject(Fault::Hold, "/silent");
+    server.inject(Fault::Stall, "/slow");
     start({"/silent", "/slow", "/last"});
     app.wait(20s);
     EXPECT_THAT(progress, ElementsAre(0, 33));
@@ -105,7 +105,7 @@ TEST_F(Downloading, WaitsForASlowFileButSkipsOneThatNeverBegins) {
 
 TEST_F(Downloading, SkipsAFailedFileWhileOnline) {
     server.answerWith({.status = 404, .body = "no"}, "/error");
-    server.inject(Fault::halfBody, "/half");
+    server.inject(Fault::HalfBody, "/half");
     start({"/error", "/half", "/good"});
     app.wait(11s);
     EXPECT_THAT(progress, ElementsAre(0, 33, 66, 100));
@@ -125,7 +125,7 @@ TEST_F(Downloading, StopsAndShowsThePageAgainWhenTheNetworkHasGone) {
 }
 
 TEST_F(Downloading, APageShowAbandonsTheQueueButNotTheFileUnderWay) {
-    server.inject(Fault::stall, "/a");
+    server.inject(Fault::Stall, "/a");
     start({"/a", "/b"});
     app.wait(1s);
     app.visit(3);

@@ -14,7 +14,7 @@ class Saving : public testing::Test {
 protected:
     /// The files whose names begin with the stem, twins aside.
     std::vector<std::string> files(std::string_view stem) const {
-        std::vector<std::string> names = app.platform().files.list(Directory::documents);
+        std::vector<std::string> names = app.platform().files.list(Directory::Documents);
         std::erase_if(names, [&](const std::string& name) {
             return !name.starts_with(stem) || name.ends_with("_backup");
         });
@@ -24,7 +24,7 @@ protected:
     std::vector<std::string> writtenBy(const Callback& action) {
         std::vector<std::string> written;
         app.platform().files.setGate([&](FileOperation operation, std::string_view name) {
-            if (operation == FileOperation::write) written.emplace_back(name);
+            if (operation == FileOperation::Write) written.emplace_back(name);
             return true;
         });
         action();
@@ -147,7 +147,7 @@ TEST_F(Saving, AFailedWriteIsReportedAndTriedAgain) {
     app.becomeAuthor();
     edit(550, "правка");
     app.platform().files.setGate(
-        [](FileOperation operation, std::string_view) { return operation != FileOperation::write; });
+        [](FileOperation operation, std::string_view) { return operation != FileOperation::Write; });
     app->stories.checkSaveTimers();
     EXPECT_TRUE(app.waitFor("Не удалось сохранить квест"));
 

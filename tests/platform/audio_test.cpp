@@ -35,7 +35,7 @@ protected:
     static void useDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
 
     std::filesystem::path file(const std::string& name, const std::string& content) {
-        EXPECT_TRUE(files.write(Directory::temporary, name, content));
+        EXPECT_TRUE(files.write(Directory::Temporary, name, content));
         return dir.path() / name;
     }
 
@@ -49,7 +49,7 @@ protected:
     /// The device runs on a thread of its own and in real time, so this waits for it.
     bool comesToRecord(std::int16_t level) {
         for (int attempt = 0; attempt < 2000; ++attempt) {
-            const std::string recording = files.read(Directory::temporary, "recording").value_or("");
+            const std::string recording = files.read(Directory::Temporary, "recording").value_or("");
             if (recording.ends_with(littleEndian(level, 2))) return true;
             std::this_thread::sleep_for(5ms);
         }

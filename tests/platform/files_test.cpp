@@ -29,47 +29,47 @@ protected:
 TEST_F(FilesTest, KeepsBytesAsTheyAre) {
     const std::string bytes("a\0\r\n\xff", 5);
     const std::string longestName(255, 'n');
-    ASSERT_TRUE(files.write(documents, "ключ 1", bytes));
-    ASSERT_TRUE(files.write(documents, longestName, ""));
-    ASSERT_TRUE(files.copy(documents, "ключ 1", temporary, "copy"));
+    ASSERT_TRUE(files.write(Documents, "ключ 1", bytes));
+    ASSERT_TRUE(files.write(Documents, longestName, ""));
+    ASSERT_TRUE(files.copy(Documents, "ключ 1", Temporary, "copy"));
 
-    EXPECT_EQ(files.read(temporary, "copy"), bytes);
-    EXPECT_EQ(files.read(documents, longestName), "");
-    EXPECT_THAT(files.list(documents), ElementsAre(longestName, "ключ 1"));
-    EXPECT_TRUE(files.remove(temporary, "copy"));
-    EXPECT_TRUE(files.remove(temporary, "copy"));
-    EXPECT_EQ(files.read(temporary, "copy"), std::nullopt);
-    EXPECT_FALSE(files.copy(temporary, "copy", documents, "other"));
+    EXPECT_EQ(files.read(Temporary, "copy"), bytes);
+    EXPECT_EQ(files.read(Documents, longestName), "");
+    EXPECT_THAT(files.list(Documents), ElementsAre(longestName, "ключ 1"));
+    EXPECT_TRUE(files.remove(Temporary, "copy"));
+    EXPECT_TRUE(files.remove(Temporary, "copy"));
+    EXPECT_EQ(files.read(Temporary, "copy"), std::nullopt);
+    EXPECT_FALSE(files.copy(Temporary, "copy", Documents, "other"));
 }
 
 TEST_F(FilesTest, RefusesNamesThatLeaveTheirDirectory) {
-    ASSERT_TRUE(files.write(temporary, "victim", "safe"));
+    ASSERT_TRUE(files.write(Temporary, "victim", "safe"));
     for (const std::string& name : std::initializer_list<std::string>{
              "", ".", "..", "../temporary/victim", "../data/temporary/victim", paths.temporary / "victim",
              "a\\b", "a\nb", std::string("a\0b", 3), std::string(256, 'n')}) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(files.pathOf(documents, name) || files.pathOf(bundle, name));
-        EXPECT_FALSE(files.read(documents, name) || files.write(documents, name, "x") ||
-                     files.remove(documents, name));
+        EXPECT_FALSE(files.pathOf(Documents, name) || files.pathOf(Bundle, name));
+        EXPECT_FALSE(files.read(Documents, name) || files.write(Documents, name, "x") ||
+                     files.remove(Documents, name));
     }
-    EXPECT_EQ(files.read(temporary, "victim"), "safe");
+    EXPECT_EQ(files.read(Temporary, "victim"), "safe");
 }
 
 TEST_F(FilesTest, TheBundleHasFoldersAndIsReadOnly) {
     std::filesystem::create_directories(paths.bundle / "vault");
     std::ofstream(paths.bundle / "vault/best.json") << "{}";
 
-    EXPECT_EQ(files.read(bundle, "vault/best.json"), "{}");
-    EXPECT_THAT(files.list(bundle, "vault"), ElementsAre("best.json"));
-    EXPECT_FALSE(files.read(bundle, "vault") || files.exists(bundle, "vault"));
-    EXPECT_FALSE(files.write(bundle, "new", "x") || files.remove(bundle, "vault/best.json"));
+    EXPECT_EQ(files.read(Bundle, "vault/best.json"), "{}");
+    EXPECT_THAT(files.list(Bundle, "vault"), ElementsAre("best.json"));
+    EXPECT_FALSE(files.read(Bundle, "vault") || files.exists(Bundle, "vault"));
+    EXPECT_FALSE(files.write(Bundle, "new", "x") || files.remove(Bundle, "vault/best.json"));
 }
 
 TEST_F(FilesTest, AFailedWriteLeavesTheOldContentAndNothingElse) {
-    ASSERT_TRUE(files.write(documents, "key", "old"));
-    for (const FileOperation failing : {FileOperation::write, FileOperation::rename}) {
+    ASSERT_TRUE(files.write(Documents, "key", "old"));
+    for (const FileOperation failing : {FileOperation::Write, FileOperation::Rename}) {
         files.setGate([failing](FileOperation operation, std::string_view) { return operation != failing; });
-        EXPECT_FALSE(files.write(documents, "key", "new"));
+        EXPECT_FALSE(files.write(Documents, "key", "new"));
     }
     files.setGate({});
 
@@ -77,21 +77,21 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldContentAndNothingElse) {
         const rlimit twoBytes{2, 2};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &twoBytes);
-        std::_Exit(files.write(documents, "key", "longer"));
+        std::_Exit(files.write(Documents, "key", "longer"));
     };
     EXPECT_EXIT(writeToAFullDisk(), testing::ExitedWithCode(false), "");
-    EXPECT_EQ(files.read(documents, "key"), "old");
+    EXPECT_EQ(files.read(Documents, "key"), "old");
     EXPECT_EQ(filesOnDisk(), 1);
 }
 
 TEST_F(FilesTest, WhatAKilledRunLeftIsNeverListedAndGoesAtTheNextStart) {
     files.setGate([](FileOperation operation, std::string_view) {
-        if (operation == FileOperation::rename) std::_Exit(0);
+        if (operation == FileOperation::Rename) std::_Exit(0);
         return true;
     });
-    EXPECT_EXIT(std::ignore = files.write(documents, "key", "new"), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::ignore = files.write(Documents, "key", "new"), testing::ExitedWithCode(0), "");
     ASSERT_EQ(filesOnDisk(), 1);
-    EXPECT_THAT(files.list(documents), IsEmpty());
+    EXPECT_THAT(files.list(Documents), IsEmpty());
 
     const Files nextRun(paths);
     EXPECT_EQ(filesOnDisk(), 0);

@@ -83,7 +83,7 @@ TEST_F(HttpTest, PostsAFormThatTheServerReadsBackExactly) {
 
 TEST_F(HttpTest, TellsAnAnswerFromNoAnswer) {
     EXPECT_EQ(fetch(server.url("/missing")), "404 <html>404 Not Found</html>");
-    for (const Fault fault : {Fault::drop, Fault::unavailable, Fault::halfBody}) {
+    for (const Fault fault : {Fault::Drop, Fault::Unavailable, Fault::HalfBody}) {
         server.inject(fault, "/file");
         EXPECT_EQ(fetch(server.url("/file")), "no answer") << static_cast<int>(fault);
     }
@@ -98,7 +98,7 @@ TEST_F(HttpTest, TellsAnAnswerFromNoAnswer) {
 }
 
 TEST_F(HttpTest, ReachesOnlyWebAddressesAlsoThroughRedirects) {
-    ASSERT_TRUE(files.write(Directory::temporary, "secret", "secret"));
+    ASSERT_TRUE(files.write(Directory::Temporary, "secret", "secret"));
     const std::string local = dir.path() / "secret";
     for (const std::string& url : std::initializer_list<std::string>{
              "file://" + local, "data:,text", "ftp://127.0.0.1/file", "http://192.0.2.1/file"}) {
@@ -139,7 +139,7 @@ TEST_F(HttpTest, RefusesAnUntrustedCertificate) {
 }
 
 TEST_F(HttpTest, TimesOutOnThePlatformsClockCountingFromTheLastByte) {
-    server.inject(Fault::hold, "/file", 2);
+    server.inject(Fault::Hold, "/file", 2);
     http.get({.url = server.url("/file")}, {}, record());
     wait(29s);
     EXPECT_THAT(events, IsEmpty());
@@ -148,7 +148,7 @@ TEST_F(HttpTest, TimesOutOnThePlatformsClockCountingFromTheLastByte) {
 
     redirect("/file/slow", "/stalled");
     server.serve("/stalled", "0123456789");
-    server.inject(Fault::stall, "/stalled");
+    server.inject(Fault::Stall, "/stalled");
     download("/file/slow");
     wait(20s);
     server.release("/file");
@@ -157,7 +157,7 @@ TEST_F(HttpTest, TimesOutOnThePlatformsClockCountingFromTheLastByte) {
     server.release();
     wait();
     EXPECT_THAT(events, ElementsAre("began", "ended"));
-    EXPECT_EQ(files.read(Directory::temporary, "copy"), "0123456789");
+    EXPECT_EQ(files.read(Directory::Temporary, "copy"), "0123456789");
 }
 
 TEST_F(HttpTest, ACallEndsSilentlyWhenCancelledOrWhenItsOwnerGoes) {
@@ -174,21 +174,21 @@ TEST_F(HttpTest, ACallEndsSilentlyWhenCancelledOrWhenItsOwnerGoes) {
         {.url = server.url("/file"), .name = "copy", .onBegan = [&] { selfCancelling.cancel(); }});
     wait(1min);
     EXPECT_THAT(events, IsEmpty());
-    EXPECT_THAT(files.list(Directory::temporary), IsEmpty());
+    EXPECT_THAT(files.list(Directory::Temporary), IsEmpty());
 }
 
 TEST_F(HttpTest, AFailedDownloadLeavesTheOldFile) {
-    ASSERT_TRUE(files.write(Directory::temporary, "copy", "old"));
+    ASSERT_TRUE(files.write(Directory::Temporary, "copy", "old"));
     download("/missing");
     wait();
     EXPECT_THAT(events, ElementsAre("failed"));
 
-    server.inject(Fault::halfBody, "/file");
+    server.inject(Fault::HalfBody, "/file");
     download("/file");
     wait();
     EXPECT_THAT(events, ElementsAre("began", "failed"));
 
-    server.inject(Fault::stall, "/file");
+    server.inject(Fault::Stall, "/file");
     download("/file");
     wait();
     server.goAway();
@@ -200,8 +200,8 @@ TEST_F(HttpTest, AFailedDownloadLeavesTheOldFile) {
     wait();
     EXPECT_THAT(events, ElementsAre("began", "failed"));
 
-    EXPECT_THAT(files.list(Directory::temporary), ElementsAre("copy"));
-    EXPECT_EQ(files.read(Directory::temporary, "copy"), "old");
+    EXPECT_THAT(files.list(Directory::Temporary), ElementsAre("copy"));
+    EXPECT_EQ(files.read(Directory::Temporary, "copy"), "old");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(System, TheCalendarFollowsTheClock) {
     EXPECT_EQ(start.year, 2025);
     EXPECT_EQ(later.monthAbbreviation(), "Feb");
     // In the far east, noon UTC on Wednesday the 15th is already Thursday the 16th.
-    EXPECT_EQ(later.weekday, start.day == 15 ? Weekday::wednesday : Weekday::thursday);
+    EXPECT_EQ(later.weekday, start.day == 15 ? Weekday::Wednesday : Weekday::Thursday);
 }
 
 TEST(Random, EqualSeedsGiveEqualDrawsAndEachStartItsOwn) {

@@ -72,7 +72,7 @@ TEST(Page, PicturesAppearInTheOrderOfTheirAnswersAsTheyArrive) {
     TestApp app(bookWithSecondPage("Сцена.", R"({"url": ")" + back + R"(", "text": "stretch"}, {"url": ")" +
                                                  front + R"(", "text": "left bottom flipy very small"}, )"));
     server.serve("/", bundleFile(app, "wait.png"));
-    server.inject(Fault::hold, "back");
+    server.inject(Fault::Hold, "back");
     app.tap("Дальше");
     app.wait(3s);
     EXPECT_FALSE(app.showsImage(nameForImages(front)));
@@ -94,7 +94,7 @@ TEST(Page, TheParchmentStandsInUntilTheBooksBackgroundHasArrived) {
     const std::string link = server.url("/paper.jpg");
     TestApp app(bookWithSecondPage("Фон.", "", "g.background = '" + link + "'"));
     server.serve("/", bundleFile(app, "bg5.jpg"));
-    server.inject(Fault::hold, "paper");
+    server.inject(Fault::Hold, "paper");
     app.tap("Дальше");
     EXPECT_TRUE(app.showsImage("bg2.jpg"));
 

@@ -108,8 +108,8 @@ TEST_F(FormsTest, ARefusalSaysWhyAndForgetsTheStoredAccount) {
 
 TEST_F(FormsTest, AServerThatFailsGivesItsAlertAloneAndKeepsTheStoredAccount) {
     const std::pair<const char*, Callback> faults[] = {
-        {"drop", [this] { server.inject(Fault::drop, "try_", TestServer::kAlways); }},
-        {"error page", [this] { server.inject(Fault::unavailable, "try_", TestServer::kAlways); }},
+        {"drop", [this] { server.inject(Fault::Drop, "try_", TestServer::kAlways); }},
+        {"error page", [this] { server.inject(Fault::Unavailable, "try_", TestServer::kAlways); }},
         {"operator", [this] { server.answerWith({.body = "Pay tele2"}, "try_", TestServer::kAlways); }},
     };
     rememberAccount(m().core, {.email = "old@example.com", .pass = "old"});
@@ -139,7 +139,7 @@ TEST_F(FormsTest, TheEyeShowsAndHidesThePasswordAndEnterSendsItOnce) {
     app.tapImage("hide-md.png");
     EXPECT_FALSE(app.shows(kPassword));
 
-    server.inject(Fault::hold, "try_login");
+    server.inject(Fault::Hold, "try_login");
     app.fillIn(app.inputs()[1], kPassword);
     app.submit();
     app.submit();

@@ -51,7 +51,7 @@ TEST_F(Diagnosis, TheVerdictFollowsFromTheThreeProbes) {
         SCOPED_TRACE(probes);
         server.heal();
         for (std::size_t row = 0; row < probes.size(); ++row) {
-            if (probes[row] == '-') server.inject(Fault::drop, kProbes[row], TestServer::kAlways);
+            if (probes[row] == '-') server.inject(Fault::Drop, kProbes[row], TestServer::kAlways);
             if (probes[row] == '$') server.answerWith({.body = "Pay tele2"}, kProbes[row]);
         }
         app.m().diagnosis.networkDiagWindow();
@@ -66,7 +66,7 @@ TEST_F(Diagnosis, TheVerdictFollowsFromTheThreeProbes) {
 }
 
 TEST_F(Diagnosis, ASilentSiteKeepsItsOwnDotWaitingAndClosingEndsTheWait) {
-    server.inject(Fault::hold, kProbes[0]);
+    server.inject(Fault::Hold, kProbes[0]);
     app.m().diagnosis.networkDiagWindow();
     app.wait(3s);
     app.turn(Orientation::Landscape);

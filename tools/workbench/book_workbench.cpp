@@ -107,7 +107,7 @@ bool BookWorkbench::burnQuestTranslation(const Direction& direction) {
 }
 
 bool BookWorkbench::requireBook() const {
-    return storage_.doesFileExist("vault/" + storyName_, Directory::bundle) ||
+    return storage_.doesFileExist("vault/" + storyName_, Directory::Bundle) ||
            refuse("the vault has no " + storyName_);
 }
 

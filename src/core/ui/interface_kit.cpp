@@ -67,7 +67,7 @@ void InterfaceKit::clearAll() {
 }
 
 std::filesystem::path InterfaceKit::picture(std::string_view name) const {
-    return platform_.files.pathOf(Directory::bundle, name).value_or("");
+    return platform_.files.pathOf(Directory::Bundle, name).value_or("");
 }
 
 Image InterfaceKit::newImage(const Group& parent, std::string_view name, const ImageOptions& options) const {

@@ -15,7 +15,7 @@ constexpr KeySuffix kSavedGlobalVars{"savedGlobalVars"};
 }  // namespace
 
 std::vector<Slot> SlotFiles::list() const {
-    return slotsAmong(core_.platform.files.list(Directory::documents), storyName_);
+    return slotsAmong(core_.platform.files.list(Directory::Documents), storyName_);
 }
 
 Slot SlotFiles::named(const Slot& typed) const {

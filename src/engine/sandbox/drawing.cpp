@@ -63,7 +63,7 @@ Value draw(Bindings& bindings, const Args& args) {
 /// The pictures of a cover animation are fetched into the temporary directory, whatever the book.
 std::optional<std::filesystem::path> pictureFile(const Downloads& downloads, const std::string& link) {
     const auto file = downloads.fileOf(link);
-    return file ? file : downloads.fileOf(link, Directory::temporary);
+    return file ? file : downloads.fileOf(link, Directory::Temporary);
 }
 
 Value usersDisplayNewImage(Bindings& bindings, const Args& args) {

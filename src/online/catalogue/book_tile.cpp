@@ -119,7 +119,7 @@ void BookTile::drawTexts() {
 
 void BookTile::fetchCover(const std::string& link) {
     const Directory directory =
-        m.bestList.isBookFromBest(entry_.id) ? Directory::documents : Directory::temporary;
+        m.bestList.isBookFromBest(entry_.id) ? Directory::Documents : Directory::Temporary;
     if (const auto file = m.downloads.fileOf(link, directory)) {
         if (showCover(*file, 0ms)) return;
         // An operator's page, say, came in place of the picture. Only a web address names a download's file.

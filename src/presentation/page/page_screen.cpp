@@ -23,7 +23,7 @@ bool isNight(const Main& m) {
 Font pageFont(const Main& m) {
     const auto name = m.variables.global(sysvar::font).asText();
     if (!name) return Font::system();
-    if (const auto file = m.storage.checkFile(*name + ".ttf", Directory::documents)) {
+    if (const auto file = m.storage.checkFile(*name + ".ttf", Directory::Documents)) {
         if (const auto stored = m.platform.fonts.load(*file)) return *stored;
     }
     return m.platform.fonts.has(*name) ? Font{*name} : Font::system();

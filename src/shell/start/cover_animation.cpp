@@ -39,10 +39,10 @@ std::optional<CoverAnimation> CoverAnimation::parse(std::string_view pageText) {
 void CoverAnimation::play(Main& m, const Node& canvas) const {
     for (const std::string& link : links) {
         const auto check = [&m, link](const auto&) {
-            if (m.downloads.imageSize(link, Directory::temporary)) return;
+            if (m.downloads.imageSize(link, Directory::Temporary)) return;
             m.dialogs.showError(m.Rus("При загрузке анимированной обложки произошла неизвестная ошибка."));
         };
-        m.downloads.fetch(link, canvas, check, Directory::temporary);
+        m.downloads.fetch(link, canvas, check, Directory::Temporary);
     }
     m.sandbox.define("coverCanvas", m.sandbox.wrap(canvas));
     m.sandbox.runDeployLua("function lua_do() " + script + "\nend", field::lua_do);

@@ -79,7 +79,7 @@ Group StartScreens::drawOffer(const Group& parent, const FirstQuestOffer& offer)
     const ScreenMetrics& screen = m.screen;
     const Group group = Group::create(parent);
     const auto link = m.storage.loadDataFromVault(storyNameOf(offer.id) + book_key::cover);
-    if (const auto cover = m.downloads.fileOf(link.value_or(""), Directory::documents)) {
+    if (const auto cover = m.downloads.fileOf(link.value_or(""), Directory::Documents)) {
         Image::create(group, *cover, {.width = screen.sw / 3, .anchor = anchor::kTopLeft});
     }
     Text::create(group, {.text = m.Rus(offer.description),

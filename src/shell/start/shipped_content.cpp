@@ -20,7 +20,7 @@ void copyShippedContent(Storage& storage) {
         std::erase_if(name, [](unsigned char c) { return std::isspace(c) != 0; });
         if (name.size() <= kShippedEnding.size()) continue;
         const std::string target = name.substr(0, name.size() - kShippedEnding.size());
-        storage.copyFile("super_vault/" + name, Directory::bundle, target, Directory::documents,
+        storage.copyFile("super_vault/" + name, Directory::Bundle, target, Directory::Documents,
                          Overwrite::Yes);
     }
     storage.saveData(kCopiedVersionKey, CURRENT_VERSION);

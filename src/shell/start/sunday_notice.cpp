@@ -52,7 +52,7 @@ void StartScreens::createSundaySpoilerDialog() {
     const bool shownToday = wasShownOn(m, dateOf(now));
     if (!shownToday) noteAnswered(m, false);
     const bool answered = m.profile.showSpoilerDialog() && m.storage.loadData(kAnsweredKey) != "0";
-    if (now.weekday != Weekday::sunday || answered) return;
+    if (now.weekday != Weekday::Sunday || answered) return;
     // Start-up and the continue screen both ask for it.
     if (std::exchange(sundayNoticeShown_, true)) return;
 

@@ -18,7 +18,7 @@ Table moduleAccess(Main& m) {
     Lua& lua = m.lua;
     const auto listFiles = [&m](const Args&) {
         const Table names = m.lua.newTable();
-        for (const std::string& name : m.platform.files.list(Directory::documents)) names.append(name);
+        for (const std::string& name : m.platform.files.list(Directory::Documents)) names.append(name);
         return names;
     };
     return lua.record({

@@ -15,8 +15,8 @@ using Documents = std::map<std::string, std::string>;
 inline Documents documentsIn(const std::filesystem::path& folder) {
     const Files files({.bundle = folder});
     Documents documents;
-    for (const std::string& name : files.list(Directory::bundle)) {
-        documents[name] = files.read(Directory::bundle, name).value_or("");
+    for (const std::string& name : files.list(Directory::Bundle)) {
+        documents[name] = files.read(Directory::Bundle, name).value_or("");
     }
     return documents;
 }

@@ -88,7 +88,7 @@ protected:
     }
 
     int storedStep() {
-        const auto text = Files({.bundle = documents_}).read(Directory::bundle, "story1001globalVars");
+        const auto text = Files({.bundle = documents_}).read(Directory::Bundle, "story1001globalVars");
         return json::decode(lua_, text.value_or(""))["step"].asInt().value_or(0);
     }
 

@@ -151,8 +151,8 @@ void RestlessUser::waitLong() {
 }
 
 void RestlessUser::upsetServer() {
-    constexpr Fault kFaults[] = {Fault::drop, Fault::unavailable, Fault::garble, Fault::halfBody,
-                                 Fault::hold};
+    constexpr Fault kFaults[] = {Fault::Drop, Fault::Unavailable, Fault::Garble, Fault::HalfBody,
+                                 Fault::Hold};
     server_.heal();
     server_.release("");
     const Fault fault = anyOf(kFaults);

@@ -64,7 +64,7 @@ std::vector<Node> thingsToTap(const TestApp& app) {
 
 /// Decoding the backgrounds would take half of a run's time.
 void shrinkPhotos(const std::filesystem::path& bundle) {
-    for (const std::string& name : Files({.bundle = bundle}).list(Directory::bundle)) {
+    for (const std::string& name : Files({.bundle = bundle}).list(Directory::Bundle)) {
         if (!name.ends_with(".jpg")) continue;
         std::filesystem::remove(bundle / name);
         std::filesystem::create_symlink(kSmallPicture, bundle / name);
@@ -128,8 +128,8 @@ void Visitor::act(TestApp& app) {
 FuzzedApp::FuzzedApp(AppSetup setup) : TestApp(forFuzzing(std::move(setup))) {
     Files& files = platform().files;
     const auto download = [&](std::string_view link, std::string_view shipped) {
-        for (const Directory directory : {Directory::documents, Directory::temporary}) {
-            EXPECT_TRUE(files.copy(Directory::bundle, shipped, directory, nameForImages(link)));
+        for (const Directory directory : {Directory::Documents, Directory::Temporary}) {
+            EXPECT_TRUE(files.copy(Directory::Bundle, shipped, directory, nameForImages(link)));
         }
     };
     shrinkPhotos(directories().bundle);

@@ -92,7 +92,7 @@ TEST_F(Library, ABookFromTheServerIsLikedAndContinuedAfterARestart) {
 
 TEST_F(Library, ABookOnTheDeviceOpensFromTheShelvesWithTheServerDown) {
     ASSERT_NO_FATAL_FAILURE(startReading());
-    server.inject(Fault::drop, "/", 10'000);
+    server.inject(Fault::Drop, "/", 10'000);
     app.restart();
     app.tap("Выйти в меню");
     ASSERT_SEES(app, "Больше квестов онлайн");
@@ -136,7 +136,7 @@ TEST_F(Library, ThePromoRowOpensItsBook) {
 }
 
 TEST_F(Library, AListThatFailsEndsAtTheMainMenuWithAMessage) {
-    for (const Fault fault : {Fault::drop, Fault::unavailable, Fault::garble, Fault::halfBody}) {
+    for (const Fault fault : {Fault::Drop, Fault::Unavailable, Fault::Garble, Fault::HalfBody}) {
         SCOPED_TRACE(static_cast<int>(fault));
         server.heal();
         server.inject(fault, "get_", 100);
@@ -158,7 +158,7 @@ TEST_F(Library, ANumberThatFailsGivesAnAlertAndFreesTheLock) {
         EXPECT_TRUE(app.shows("Больше квестов онлайн")) << app.describeScreen();
     };
     expectAlert(book + 1);
-    for (const Fault fault : {Fault::drop, Fault::unavailable, Fault::garble, Fault::halfBody}) {
+    for (const Fault fault : {Fault::Drop, Fault::Unavailable, Fault::Garble, Fault::HalfBody}) {
         SCOPED_TRACE(static_cast<int>(fault));
         server.heal();
         server.inject(fault, "try_load_book", 100);

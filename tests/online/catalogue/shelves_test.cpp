@@ -105,8 +105,8 @@ TEST_F(ShelvesScreen, AtRestTheyNeitherRepaintNorWakeTheApp) {
 TEST_F(ShelvesScreen, ACoverThatIsNoPictureIsFetchedAgain) {
     const CatalogueAnswer answer{
         .shelves = {{"new", {{.id = 1, .name = "Том", .cover = server.url("/1.png")}}}}};
-    server.serve("/1.png", *m.platform.files.read(Directory::bundle, "book-old.png"));
-    server.inject(Fault::garble, "/1.png");
+    server.serve("/1.png", *m.platform.files.read(Directory::Bundle, "book-old.png"));
+    server.inject(Fault::Garble, "/1.png");
     show(answer);
     EXPECT_TRUE(app.shows("№1"));
 
@@ -139,7 +139,7 @@ TEST_F(ShelvesScreen, ThoseKeptUnderABookAreLaidOutAnewAfterATurn) {
 
 TEST_F(ShelvesScreen, AGarbledListOfTheAuthorsOtherBooksLeavesNoEmptyScreen) {
     loadIsland();
-    server.inject(Fault::garble, "get_authors_books");
+    server.inject(Fault::Garble, "get_authors_books");
     app.tap("Другие квесты этого автора");
     ASSERT_TRUE(app.alert());
     app.dismissAlert();

@@ -19,7 +19,7 @@ protected:
     /// Runs a series in which the first `failures` probes fail, and gives the number that were sent.
     std::size_t check(int failures) {
         const std::size_t before = server.requests().size();
-        server.inject(Fault::drop, "", failures);
+        server.inject(Fault::Drop, "", failures);
         app->m().connectivity.checkInternet();
         app->wait(1600ms);
         return server.requests().size() - before;
@@ -47,7 +47,7 @@ TEST_F(ConnectivityTest, ProbesGoOnUntilOneAnswersAndOfflineTakesAllThree) {
 
 TEST_F(ConnectivityTest, ASlowFirstProbeEndsTheSeriesWithoutAConclusion) {
     const Main& m = start(library());
-    server.inject(Fault::hold, "/site1");
+    server.inject(Fault::Hold, "/site1");
     EXPECT_EQ(check(0), 1u);
     server.goAway();
     app->wait(2s);

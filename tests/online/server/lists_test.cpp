@@ -50,7 +50,7 @@ TEST_F(ListsTest, TheGeneralListIsShownFromTheCacheAndRefreshedBehindIt) {
 }
 
 TEST_F(ListsTest, ABadAnswerNeverReplacesTheCache) {
-    server.inject(Fault::garble, "get_all_books");
+    server.inject(Fault::Garble, "get_all_books");
     EXPECT_EQ(visit(), "nothing");
     EXPECT_EQ(visit(), "Маяк");
     for (const Response& bad : {Response{.body = "<html>"}, {.body = "5"}, {.status = 403, .body = "{}"}}) {
@@ -71,10 +71,10 @@ TEST_F(ListsTest, AFailingRefreshDisturbsNothingThatCameAfterIt) {
     ASSERT_EQ(sent("get_all_books"), 1u) << "a genre's list is fresh from its first answer";
 
     letCacheAge();
-    server.inject(Fault::drop, "get_all_books");
+    server.inject(Fault::Drop, "get_all_books");
     client.lists.loadAllBooksGenre(show());
     logIn();
-    server.inject(Fault::hold, "get_my_books");
+    server.inject(Fault::Hold, "get_my_books");
     shown.clear();
     client.lists.loadMyBooks(show());
     app.wait(4s);

@@ -30,7 +30,7 @@ TEST_F(OperationsTest, OnlyATrulyEmptyAnswerPassesForABookWithoutPages) {
     EXPECT_EQ(download(kBook), Outcome::Received);
     server.answerWith({.status = 404}, "try_load_book");
     EXPECT_EQ(download(kBook), Outcome::Damaged);
-    server.inject(Fault::garble, "try_load_book");
+    server.inject(Fault::Garble, "try_load_book");
     EXPECT_EQ(download(kBook), Outcome::Damaged);
 
     m.stories.dontLoadNextBook = true;
@@ -79,7 +79,7 @@ TEST_F(OperationsTest, AnUploadIsSavedOnlyWhenTheServerSaysOk) {
     EXPECT_EQ(takeAlert(), "Готово");
     EXPECT_THAT(results, ElementsAre(UploadResult::GaveUp, UploadResult::Saved));
 
-    server.inject(Fault::drop, "update");
+    server.inject(Fault::Drop, "update");
     upload("старое");
     app.wait(1s);
     upload("новое");
@@ -125,7 +125,7 @@ TEST_F(OperationsTest, RegistrationAndPasswordRestoreTellTheirAnswersApart) {
     both();
     both();
     ASSERT_TRUE(m.busy.isntLocked());
-    server.inject(Fault::garble, ".php", 2);
+    server.inject(Fault::Garble, ".php", 2);
     both();
 
     EXPECT_THAT(registered,
@@ -146,7 +146,7 @@ TEST_F(OperationsTest, ALikeCountsAfterAnHourAndIsUndoneOnlyWhenItGivesUp) {
     EXPECT_EQ(sent(".php"), 0u);
 
     m.storage.saveData("totalTimeInApp", 3600);
-    server.inject(Fault::drop, "like", 2);
+    server.inject(Fault::Drop, "like", 2);
     client.readers.createNewLike(kBook, Like::Super);
     app.wait(kWholeSeries);
     EXPECT_EQ(m.book.superLike, 1);
@@ -169,7 +169,7 @@ TEST_F(OperationsTest, ALikeCountsAfterAnHourAndIsUndoneOnlyWhenItGivesUp) {
 TEST_F(OperationsTest, ACommentIsSentOnceAndReachesReadersAndTheOneItAnswers) {
     openBook();
     const NewComment note{kBook, m.lua.record({{"id", 3}}), "Опечатка & ещё", "u1", "Бо"};
-    server.inject(Fault::drop, "create_comment");
+    server.inject(Fault::Drop, "create_comment");
     client.readers.createNewComment(note);
     app.wait(kWholeSeries);
     EXPECT_EQ(takeAlert(), "Ошибка createNewComment");

@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(TransportTest, RetriesThreeTimesThenGivesUpAndTheNextFailureGetsNoRetry) {
-    server.inject(Fault::drop, ".php", TestServer::kAlways);
+    server.inject(Fault::Drop, ".php", TestServer::kAlways);
     ASSERT_TRUE(m.busy.isntLocked());
     askForComments();
     app.wait(8990ms);
@@ -42,7 +42,7 @@ TEST_F(TransportTest, RetriesThreeTimesThenGivesUpAndTheNextFailureGetsNoRetry) 
 
 TEST_F(TransportTest, AnAnswerGivesAllRetriesBack) {
     client.serverNotAvailable = true;
-    for (const Fault fault : {Fault::drop, Fault::unavailable, Fault::halfBody}) {
+    for (const Fault fault : {Fault::Drop, Fault::Unavailable, Fault::HalfBody}) {
         server.inject(fault, "comment", 3);
         askForComments();
         app.wait(kWholeSeries);
@@ -52,7 +52,7 @@ TEST_F(TransportTest, AnAnswerGivesAllRetriesBack) {
 }
 
 TEST_F(TransportTest, RequestsThatFailTogetherShareTheRetries) {
-    server.inject(Fault::drop, ".php", TestServer::kAlways);
+    server.inject(Fault::Drop, ".php", TestServer::kAlways);
     client.readers.getStoryViews(kBook);
     client.readers.incrementStoryViews(kBook);
     app.wait(kWholeSeries);
@@ -60,7 +60,7 @@ TEST_F(TransportTest, RequestsThatFailTogetherShareTheRetries) {
 }
 
 TEST_F(TransportTest, AServerThatNeverAnswersTimesOutAndIsAskedAgain) {
-    server.inject(Fault::hold, "comment");
+    server.inject(Fault::Hold, "comment");
     askForComments();
     app.wait(33'100ms);
     EXPECT_THAT(heard, ElementsAre("list"));
@@ -77,7 +77,7 @@ TEST_F(TransportTest, OnlyTheNewestRequestIsAnswered) {
     };
     for (const auto& [newer, overtakes] : newerRequests) {
         heard.clear();
-        server.inject(Fault::hold, "comment");
+        server.inject(Fault::Hold, "comment");
         askForComments();
         exchange();
         newer();
@@ -89,7 +89,7 @@ TEST_F(TransportTest, OnlyTheNewestRequestIsAnswered) {
 }
 
 TEST_F(TransportTest, ADelayedEarningsReportDoesNotOvertakeWhatWasAskedMeanwhile) {
-    server.inject(Fault::hold, "comment");
+    server.inject(Fault::Hold, "comment");
     client.readers.tryAddSilver(kBook, "ad");
     askForComments();
     app.wait(2s);
@@ -112,7 +112,7 @@ protected:
 
 TEST_F(SimulatorTest, TalksToTheTestCopyWithSixQuickTries) {
     EXPECT_TRUE(json::decode2(m.lua, m.storage.loadData("best.json").value_or(""))["horror"].isTable());
-    server.inject(Fault::drop, "comment", TestServer::kAlways);
+    server.inject(Fault::Drop, "comment", TestServer::kAlways);
     askForComments();
     app.wait(5100ms);
     EXPECT_EQ(sent("/copy_international_story/try_load_comment_new.php"), 6u);

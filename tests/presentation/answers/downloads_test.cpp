@@ -28,7 +28,7 @@ TEST_F(AnswerDownloads, AStrangersBookOffersItsFilesInPlaceOfItsAnswers) {
     EXPECT_EQ(captions(app).front(), "Закачать все картинки (2 штук) и музыку (1 штук)");
     EXPECT_FALSE(app.shows("Вперёд"));
 
-    server.inject(Fault::hold, "b.png");
+    server.inject(Fault::Hold, "b.png");
     app.tap("Закачать");
     EXPECT_TRUE(app.shows("Идет загрузка (33% готово)")) << app.describeScreen();
     server.release();
@@ -93,7 +93,7 @@ TEST_F(AnswerDownloads, AnAnswerWithAContentListIsTakenOnlyOnceItsFilesAreThere)
 TEST_F(AnswerDownloads, APlatesPicturesTakeTheirPlacesWheneverTheyArrive) {
     TestApp app(singleBook(bookWith("")));
     serveFiles(app);
-    server.inject(Fault::hold, "ground.png");
+    server.inject(Fault::Hold, "ground.png");
     app.m().book.page(2).editAnswers().append(
         app.m().lua.record({{field::id, 3},
                             {field::text, "Ответ"},

@@ -33,7 +33,7 @@ TEST(Reading, GoesThroughAWholeBookAndResumesAfterARestart) {
     app.tap("Купить ключ");
     EXPECT_TRUE(app.shows("В зале")) << "the timer locks the answer";
     app.wait(10s);
-    server.inject(Fault::hold, "map.png");
+    server.inject(Fault::Hold, "map.png");
     app.tap("Купить ключ");
     EXPECT_EQ(captions(app), Texts{"Идет загрузка\n(0% готово)"});
     server.release();

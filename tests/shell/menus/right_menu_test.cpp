@@ -88,8 +88,8 @@ TEST(RightMenu, ARowGrowsWithItsCaption) {
 TEST(RightMenu, PicturesAppearWhenTheirDownloadsEnd) {
     TestServer server;
     TestApp app(bookWithMenu(R"({"id": 1, "text": "Карта", "bg_color": [1]})"));
-    server.serve("/", *app->files.read(Directory::bundle, "bg5.jpg"));
-    server.inject(Fault::hold, "", 2);
+    server.serve("/", *app->files.read(Directory::Bundle, "bg5.jpg"));
+    server.inject(Fault::Hold, "", 2);
     app.m().variables.setGlobal(sysvar::menu_background, server.url("/sky.jpg"));
     app.m().book.page(4).answer(1).set(field::answerIcon, app.m().lua.list({server.url("/icon.jpg")}));
     app.m().right_side_menu.drawRightSideMenu(4);

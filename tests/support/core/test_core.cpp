@@ -54,11 +54,11 @@ void TestCore::restart() {
 }
 
 std::optional<std::string> TestCore::document(std::string_view name) const {
-    return platform().files.read(Directory::documents, name);
+    return platform().files.read(Directory::Documents, name);
 }
 
 void TestCore::writeDocument(std::string_view name, std::string_view text) {
-    ASSERT_TRUE(platform().files.write(Directory::documents, name, text)) << name;
+    ASSERT_TRUE(platform().files.write(Directory::Documents, name, text)) << name;
 }
 
 Value TestCore::evaluate(std::string_view expression) const {

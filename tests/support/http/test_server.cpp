@@ -118,7 +118,7 @@ private:
         if (!dropped_.contains(id)) {
             if (options.recordsRequests) requests.push_back(request);
             const Rule rule = takeRule(request.path);
-            if (rule.fault != Fault::drop) {
+            if (rule.fault != Fault::Drop) {
                 answer(request, id, rule, socket);
                 return true;
             }
@@ -131,12 +131,12 @@ private:
     void answer(const Request& request, const std::string& id, const Rule& rule, QTcpSocket* socket) {
         const Response response = rule.response ? *rule.response : respond(request);
         const std::string wire = toWire(response);
-        const bool stopsHalfWay = rule.fault == Fault::halfBody || rule.fault == Fault::stall;
-        const std::size_t sent = rule.fault == Fault::hold ? 0
+        const bool stopsHalfWay = rule.fault == Fault::HalfBody || rule.fault == Fault::Stall;
+        const std::size_t sent = rule.fault == Fault::Hold ? 0
                                  : stopsHalfWay            ? wire.size() - (response.body.size() + 1) / 2
                                                            : wire.size();
         send(*socket, std::string_view(wire).substr(0, sent));
-        if (rule.fault == Fault::hold || rule.fault == Fault::stall) {
+        if (rule.fault == Fault::Hold || rule.fault == Fault::Stall) {
             const bool begun = sent > 0 && HttpAnswer{.status = response.status}.succeeded();
             held.push_back({socket, request.path, {id, begun}, wire.substr(sent)});
         } else {
@@ -191,8 +191,8 @@ void TestServer::serve(const std::string& prefix, std::string body) {
 }
 
 void TestServer::inject(Fault fault, std::string part, int times) {
-    if (fault == Fault::unavailable) return answerWith({.status = 503}, std::move(part), times);
-    if (fault == Fault::garble) return answerWith({.body = kGarbage}, std::move(part), times);
+    if (fault == Fault::Unavailable) return answerWith({.status = 503}, std::move(part), times);
+    if (fault == Fault::Garble) return answerWith({.body = kGarbage}, std::move(part), times);
     listener_->rules.push_back({.part = std::move(part), .times = times, .fault = fault});
 }
 

@@ -37,17 +37,17 @@ struct Response {
 
 enum class Fault {
     /// The connection breaks. The request is recorded, but its route does not run.
-    drop,
+    Drop,
     /// The status 503, in place of the route.
-    unavailable,
+    Unavailable,
     /// The status 200 and a body that is neither JSON nor a picture, in place of the route.
-    garble,
+    Garble,
     /// The connection breaks half-way through the body.
-    halfBody,
+    HalfBody,
     /// Nothing is sent until `release`.
-    hold,
+    Hold,
     /// The head and half of the body are sent, the rest on `release`.
-    stall,
+    Stall,
 };
 
 struct TestServerOptions {

@@ -102,11 +102,11 @@ bool Library::save() {
 void Library::shelve(const std::filesystem::path& folder) {
     const Files source({.bundle = folder});
     const auto read = [&](const std::string& name) {
-        return source.read(Directory::bundle, name).value_or("");
+        return source.read(Directory::Bundle, name).value_or("");
     };
     std::map<BookId, std::string> genres = genresOf(read("best.json"));
 
-    for (const std::string& name : source.list(Directory::bundle)) {
+    for (const std::string& name : source.list(Directory::Bundle)) {
         const BookId id = name.starts_with("story") ? toInteger(name.substr(5)) : 0;
         if (id == 0) continue;
         const bool isNew = !findBook(id);
@@ -167,11 +167,11 @@ void Library::removeBook(BookId id) {
     std::erase_if(books, [id](const Book& book) { return book.id == id; });
     std::erase_if(comments, [id](const Comment& comment) { return comment.book == id; });
     std::erase_if(marks, [id](const Mark& mark) { return mark.book == id; });
-    if (files_) files_->remove(Directory::documents, pagesFile(id));
+    if (files_) files_->remove(Directory::Documents, pagesFile(id));
 }
 
 std::string Library::load(const std::string& name) {
-    std::string content = files_->read(Directory::documents, name).value_or("");
+    std::string content = files_->read(Directory::Documents, name).value_or("");
     stored_[name] = std::hash<std::string>()(content);
     return content;
 }
@@ -179,7 +179,7 @@ std::string Library::load(const std::string& name) {
 bool Library::store(const std::string& name, const std::string& content) {
     const std::size_t hash = std::hash<std::string>()(content);
     if (stored_[name] == hash) return true;
-    if (!files_->write(Directory::documents, name, content)) return false;
+    if (!files_->write(Directory::Documents, name, content)) return false;
     stored_[name] = hash;
     return true;
 }

@@ -26,7 +26,7 @@ bool writeSettings(const Settings& settings, const std::filesystem::path& direct
         {"codeRunnerAddress", toQt(settings.codeRunnerAddress)},
     };
     return Files({.documents = directory})
-        .write(Directory::documents, kSettingsFile, stand_in::plainJson(addresses));
+        .write(Directory::Documents, kSettingsFile, stand_in::plainJson(addresses));
 }
 
 }  // namespace

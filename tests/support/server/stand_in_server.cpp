@@ -74,7 +74,7 @@ void StandInServer::routeOperations(const std::string& base) {
 
 void StandInServer::routeFolder(const std::string& prefix, const std::filesystem::path& folder) {
     route(prefix, [prefix, files = Files({.bundle = folder})](const Request& request) {
-        const auto content = files.read(Directory::bundle, request.path.substr(prefix.size()));
+        const auto content = files.read(Directory::Bundle, request.path.substr(prefix.size()));
         return content ? Response{.body = *content} : Response::notFound();
     });
 }

@@ -24,7 +24,7 @@ struct StandInOptions {
 /// Stands in for the maker's server, the translation service and the code runner; see
 /// docs/server-protocol.md. A development aid, not meant for a public network.
 ///
-/// Faults are injected by a part of the path: `server.inject(Fault::drop, "try_login")`.
+/// Faults are injected by a part of the path: `server.inject(Fault::Drop, "try_login")`.
 class StandInServer : public TestServer {
 public:
     explicit StandInServer(const StandInOptions& options = {});

@@ -115,7 +115,7 @@ MenuRows showMainMenu(Main& m) {
 
 MenuRows VkGroupButton(Main& m) {
     if (m.profile.liteVersion()) return {};
-    const bool sunday = m.system.localTime().weekday == Weekday::sunday;
+    const bool sunday = m.system.localTime().weekday == Weekday::Sunday;
     return {link(m, sunday ? "Воскресный спойлер" : "Группа Вконтакте", "vk-md.png", m.settings.groupLink)};
 }
 

@@ -17,12 +17,14 @@ struct Settings;
 inline constexpr int PART_SIZE = 500;
 inline constexpr int PART_STACK_SIZE = 500;
 
+// NOLINTBEGIN(readability-identifier-naming): the economy keeps its constants' established names.
 enum class AdMode {
     /// A book has a price in runes.
     AD_PER_BOOK = 1,
     /// An interstitial comes every `PAGES_FOR_AD` pages.
     AD_PER_PAGES = 2,
 };
+// NOLINTEND(readability-identifier-naming)
 inline constexpr AdMode MONETISATION_MODE = AdMode::AD_PER_PAGES;
 inline constexpr int PAGES_FOR_AD = 50;
 inline constexpr int RUNES_PER_AD = 5;

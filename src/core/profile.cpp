@@ -151,6 +151,7 @@ std::vector<BookId> Profile::getBoughtBooksSorted() const {
     std::ranges::stable_sort(readings, std::greater(), &Reading::time);
 
     std::vector<BookId> books;
+    books.reserve(readings.size());
     for (const Reading& reading : readings) books.push_back(reading.book);
     return books;
 }

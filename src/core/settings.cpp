@@ -136,7 +136,9 @@ std::variant<Settings, SettingsError> parseSettings(std::string_view json) {
     const auto [overrides, error] = json::read(lua, json, json::Form::Plain);
     if (error)
         return SettingsError{"not JSON at byte " + std::to_string(error->position) + ": " + error->message};
-    if (!overrides.isTable() || overrides.asTable().size() > 0) return SettingsError{"not a JSON object"};
+    // The list part alone tells an array; an object has named entries.
+    if (!overrides.isTable() || overrides.asTable().size() > 0)  // NOLINT(readability-container-size-empty)
+        return SettingsError{"not a JSON object"};
 
     Settings settings;
     for (const auto& [key, value] : overrides.asTable().entries()) {

@@ -4,7 +4,7 @@ namespace moon {
 
 Subscription Frames::onFrame(Owner owner, Callback callback) {
     if (!callback) return {};
-    const auto subscription =
+    auto subscription =
         listeners_.observe(std::move(owner), [callback = std::move(callback)](Tick) { callback(); });
     scheduleTick();
     return subscription;

@@ -154,7 +154,7 @@ Table Lua::globals() {
 }
 
 CallResult Lua::runCode(std::string_view text) {
-    const CallResult chunk = load(*state_, text, std::string(text), globals());
+    CallResult chunk = load(*state_, text, std::string(text), globals());
     if (!chunk.ok()) return chunk;
     // A book may have replaced the methods of texts.
     const Table methods = library::setTextMethods(*this, globals()["string"].asTable());

@@ -134,7 +134,7 @@ public:
     /// False only for nil and false; 0 and "" are true.
     bool truthy() const;
     /// Lua's `value or fallback`.
-    Value orElse(Value fallback) const { return truthy() ? *this : std::move(fallback); }
+    Value orElse(const Value& fallback) const { return truthy() ? *this : fallback; }
 
     std::optional<double> asNumber() const;
     /// A number that is whole and fits.

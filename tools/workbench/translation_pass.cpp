@@ -52,7 +52,8 @@ void TranslationPass::request(std::size_t position) {
     const BookString& entry = list_[position];
     if (!entry[to].empty() && !options_.force) return;
     ++sent_;
-    const auto onAnswer = [this, position, pass = Owner(lifetime_)](std::optional<std::string> translation) {
+    const auto onAnswer = [this, position,
+                           pass = Owner(lifetime_)](const std::optional<std::string>& translation) {
         if (!pass.gone()) keep(position, translation);
     };
     service_.translateViaYandex(std::string(entry[from]), onAnswer, to);

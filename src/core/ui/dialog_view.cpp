@@ -71,12 +71,12 @@ public:
 
 private:
     Text newText(const std::string& text, double size, Color color, Align align) const {
-        const Text shown = Text::create(column_, {.text = text,
-                                                  .width = width_ - 10 * screen_.swx,
-                                                  .fontSize = size * screen_.defaultFontSize,
-                                                  .align = align,
-                                                  .verticalAlign = VerticalAlign::Middle,
-                                                  .color = color});
+        Text shown = Text::create(column_, {.text = text,
+                                            .width = width_ - 10 * screen_.swx,
+                                            .fontSize = size * screen_.defaultFontSize,
+                                            .align = align,
+                                            .verticalAlign = VerticalAlign::Middle,
+                                            .color = color});
         const double unit = screen_.sh / kUnitsPerScreen;
         shown.setHeight(std::max(1.0, std::ceil(shown.height() / unit)) * unit);
         return shown;

@@ -35,7 +35,7 @@ void InterfaceKit::initLayers() {
 }
 
 Group InterfaceKit::newLayer() const {
-    const Group layer = Group::create(platform_.scene.root());
+    Group layer = Group::create(platform_.scene.root());
     layer.setRemovable(false);
     return layer;
 }
@@ -50,7 +50,7 @@ Group InterfaceKit::newGroupOnLayer(int number, const GroupOptions& options) con
 
 Group InterfaceKit::newGroupAboveLayers(const GroupOptions& options) const {
     const Group root = platform_.scene.root();
-    const Group group = Group::create(root, options);
+    Group group = Group::create(root, options);
     root.insert(layers_.size(), group);
     return group;
 }
@@ -75,11 +75,11 @@ Image InterfaceKit::newImage(const Group& parent, std::string_view name, const I
 }
 
 Rect InterfaceKit::newBackdrop(const Group& parent, const Fill& fill) const {
-    const Rect backdrop = Rect::create(parent, {.x = screen_.centerX,
-                                                .y = screen_.centerY,
-                                                .width = screen_.real_sw,
-                                                .height = screen_.sh,
-                                                .fill = fill});
+    Rect backdrop = Rect::create(parent, {.x = screen_.centerX,
+                                          .y = screen_.centerY,
+                                          .width = screen_.real_sw,
+                                          .height = screen_.sh,
+                                          .fill = fill});
     backdrop.swallowInput();
     return backdrop;
 }
@@ -97,7 +97,7 @@ TextInput InterfaceKit::newTextField(const Group& parent, TextInputOptions optio
 
 TextInput InterfaceKit::newTextBox(const Group& parent, TextInputOptions options, Toolbar toolbar) {
     options.lines = InputLines::Multiple;
-    const TextInput box = registered(TextInput::create(parent, options));
+    TextInput box = registered(TextInput::create(parent, options));
     if (toolbar == Toolbar::Shown) toolbar_.attachTo(box);
     return box;
 }

@@ -38,7 +38,7 @@ const NatureRow& rowOf(Nature nature) {
 }
 
 Group drawFront(Main& m, const Group& parent, const Card& card) {
-    const Group front = Group::create(parent);
+    Group front = Group::create(parent);
     m.zr_interface.newImage(front, card.cover(), {.width = kArtSize.width, .height = kArtSize.height});
     for (const auto [x, y] : {kLeftCorner, kRightCorner}) {
         Rect::create(front,
@@ -96,7 +96,7 @@ std::string Card::cover() const {
 }
 
 Group drawMetaCard(Main& m, const Group& parent, const Card& card) {
-    const Group group = Group::create(parent);
+    Group group = Group::create(parent);
     Rect::create(group, {.width = Card::kSize.width, .height = Card::kSize.height, .fill = kBlack});
     const Group front = drawFront(m, group, card);
     const Text back = Text::create(group, {.text = valuesOf(m.Rus, card),

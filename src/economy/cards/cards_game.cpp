@@ -95,7 +95,7 @@ Group CardsGame::drawCard(const Group& parent, BookId book, int generation) cons
 void CardsGame::animateNewCard(const Card& card) {
     if (m.edition.SINGLE_BOOK_MODE) return;
     const auto drawLarge = [this, card](const Group& parent) {
-        const Group large = drawMetaCard(m, parent, card);
+        Group large = drawMetaCard(m, parent, card);
         large.setScale(1.5 * m.screen.sw / Card::kSize.width, 2 * m.screen.sw / Card::kSize.height);
         return large;
     };

@@ -74,7 +74,7 @@ Value usersDisplayNewImage(Bindings& bindings, const Args& args) {
     if (const Image image = file ? Image::create(parent, *file) : Image())
         return bindings.objects.adopt(image);
 
-    const Value square = bindings.objects.adopt(Rect::create(parent, kMissingImage));
+    Value square = bindings.objects.adopt(Rect::create(parent, kMissingImage));
     if (!hasParent) square.asTable().set("noImage", true);
     return square;
 }
@@ -114,7 +114,7 @@ void insert(Bindings& bindings, const Args& args) {
 }
 
 Table children(Bindings& bindings, const Args& args) {
-    const Table list = bindings.lua.newTable();
+    Table list = bindings.lua.newTable();
     for (const Node& child : self(bindings, args).as<Group>().children())
         list.append(bindings.objects.lend(child));
     return list;

@@ -15,7 +15,7 @@ bool isForeignPage(const HttpAnswer& answer) {
 }  // namespace
 
 void AccountRequests::tryToLogin(const std::string& email, const std::string& password,
-                                 std::function<void(AccountAnswer, Table)> done) {
+                                 const std::function<void(AccountAnswer, Table)>& done) {
     const Callback failed = bound(done, AccountAnswer::Failed, {});
     const auto receive = [this, done, failed](const HttpAnswer& answer) {
         // A profile comes first: any text in it may look like an operator's name.
@@ -33,7 +33,7 @@ void AccountRequests::tryToLogin(const std::string& email, const std::string& pa
 }
 
 void AccountRequests::tryToRegister(const std::string& email, const std::string& password,
-                                    const std::string& name, std::function<void(AccountAnswer)> done) {
+                                    const std::string& name, const std::function<void(AccountAnswer)>& done) {
     const Callback failed = bound(done, AccountAnswer::Failed);
     const auto receive = [this, done, failed](const HttpAnswer& answer) {
         if (answer.body == "ok") return done(AccountAnswer::Accepted);
@@ -48,7 +48,8 @@ void AccountRequests::tryToRegister(const std::string& email, const std::string&
     });
 }
 
-void AccountRequests::passwordRestore(const std::string& email, std::function<void(RestoreAnswer)> done) {
+void AccountRequests::passwordRestore(const std::string& email,
+                                      const std::function<void(RestoreAnswer)>& done) {
     const auto receive = [this, done](const HttpAnswer& answer) {
         if (answer.body == "no send") return done(RestoreAnswer::NotSent);
         if (answer.body == "no") return done(RestoreAnswer::UnknownEmail);

@@ -25,13 +25,13 @@ public:
 
     /// `profile` is the account's profile record, or no table when the server sent none.
     void tryToLogin(const std::string& email, const std::string& password,
-                    std::function<void(AccountAnswer, Table profile)> done);
+                    const std::function<void(AccountAnswer, Table profile)>& done);
 
     void tryToRegister(const std::string& email, const std::string& password, const std::string& name,
-                       std::function<void(AccountAnswer)> done);
+                       const std::function<void(AccountAnswer)>& done);
 
     /// `done` is not called for any other answer, nor after the server-error alert.
-    void passwordRestore(const std::string& email, std::function<void(RestoreAnswer)> done);
+    void passwordRestore(const std::string& email, const std::function<void(RestoreAnswer)>& done);
 
 private:
     Main& m;

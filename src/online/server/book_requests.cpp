@@ -14,7 +14,7 @@ form::Fields::value_type idField(BookId book) {
 
 }  // namespace
 
-void BookRequests::loadExactBook(BookId book, BookCallback done) {
+void BookRequests::loadExactBook(BookId book, const BookCallback& done) {
     noteTransfer();
     const auto deliver = [this, book, done](BookDownload download) {
         if (std::exchange(m.stories.dontLoadNextBook, false)) return;
@@ -36,7 +36,7 @@ void BookRequests::loadExactBook(BookId book, BookCallback done) {
     });
 }
 
-void BookRequests::loadExactBookAndInfo(BookAndInfoRequest request) {
+void BookRequests::loadExactBookAndInfo(const BookAndInfoRequest& request) {
     noteTransfer();
     transport_.send({
         .http = transport_.signedIn("try_load_book_and_info", {idField(request.book)}),
@@ -65,7 +65,7 @@ void BookRequests::getLen(BookId book) {
     transport_.send({.http = std::move(post), .retries = false});
 }
 
-void BookRequests::updateExactBook(const OpenBook& book, std::function<void(UploadResult)> done) {
+void BookRequests::updateExactBook(const OpenBook& book, const std::function<void(UploadResult)>& done) {
     noteTransfer();
     // A retry of an earlier upload would put older pages over these.
     latestUpload_.renew();
@@ -107,7 +107,7 @@ void BookRequests::createNewBook(TextCallback done) {
     sendForText("createNewBook", transport_.signedIn("try_create_book", fields), std::move(done));
 }
 
-void BookRequests::getDefaultBook(Callback done) {
+void BookRequests::getDefaultBook(const Callback& done) {
     transport_.send({
         .http = transport_.prefixed("getCurrentDefaultBook"),
         .newest = Newest::Overtakes,
@@ -128,7 +128,7 @@ void BookRequests::getDefaultBook(Callback done) {
     });
 }
 
-void BookRequests::isAuthor(BookId book, std::function<void(bool)> done) {
+void BookRequests::isAuthor(BookId book, const std::function<void(bool)>& done) {
     transport_.send({
         .http = transport_.prefixed("isAuthor", {{"bookId", std::to_string(book)}}),
         .newest = Newest::Overtakes,
@@ -143,7 +143,7 @@ void BookRequests::isAuthor(BookId book, std::function<void(bool)> done) {
     });
 }
 
-void BookRequests::sendForText(std::string operation, HttpRequest post, TextCallback done) {
+void BookRequests::sendForText(std::string operation, HttpRequest post, const TextCallback& done) {
     transport_.send({
         .http = std::move(post),
         .newest = Newest::Yields,

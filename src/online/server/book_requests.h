@@ -28,14 +28,14 @@ public:
     BookRequests(Main& m, Transport& transport) : m(m), transport_(transport) {}
 
     /// A book that arrives after the reader has left its preview is dropped.
-    void loadExactBook(BookId book, BookCallback done);
-    void loadExactBookAndInfo(BookAndInfoRequest request);
+    void loadExactBook(BookId book, const BookCallback& done);
+    void loadExactBookAndInfo(const BookAndInfoRequest& request);
 
     /// Its answer only shows that the server is there.
     void getLen(BookId book);
 
     /// Uploads the pages, name and state as they are now, with the profile's cover and genre.
-    void updateExactBook(const OpenBook& book, std::function<void(UploadResult)> done);
+    void updateExactBook(const OpenBook& book, const std::function<void(UploadResult)>& done);
 
     /// The answer "ok" means done.
     void copyExactBook(BookId book, TextCallback done);
@@ -43,13 +43,13 @@ public:
     void createNewBook(TextCallback done);
 
     /// Lets the server replace `DEFAULT_BOOK_FOR_QUESTS`. `done` is called whatever comes of it.
-    void getDefaultBook(Callback done);
+    void getDefaultBook(const Callback& done);
 
     /// `done` is called only for a clear yes or no.
-    void isAuthor(BookId book, std::function<void(bool)> done);
+    void isAuthor(BookId book, const std::function<void(bool)>& done);
 
 private:
-    void sendForText(std::string operation, HttpRequest post, TextCallback done);
+    void sendForText(std::string operation, HttpRequest post, const TextCallback& done);
     void receiveBookAndInfo(const BookAndInfoRequest& request, const std::string& text);
     void noteTransfer();
 

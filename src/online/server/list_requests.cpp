@@ -33,7 +33,7 @@ double secondsNow(const Clock& clock) {
 
 }  // namespace
 
-void ListRequests::loadMyBooks(CatalogueCallback done) {
+void ListRequests::loadMyBooks(const CatalogueCallback& done) {
     m.pipeline.endDraw();
     setAuthorMode(true);
     transport_.send({
@@ -101,7 +101,7 @@ void ListRequests::askToLogInAgain() {
     });
 }
 
-void ListRequests::loadAuthorsBooks(BookId book, CatalogueCallback done) {
+void ListRequests::loadAuthorsBooks(BookId book, const CatalogueCallback& done) {
     const auto receive = [this, done](const HttpAnswer& answer) {
         if (const Value list = decodeAnswer(m.lua, answer); list.isTable()) {
             if (done)
@@ -178,7 +178,7 @@ ListRequests::Cache& ListRequests::cacheOf(const std::optional<std::string>& gen
     return caches_.try_emplace(key, Cache{.key = key, .genre = genre}).first->second;
 }
 
-void ListRequests::loadCachedList(Cache& cache, CatalogueCallback done) {
+void ListRequests::loadCachedList(Cache& cache, const CatalogueCallback& done) {
     if (!cache.text) cache.text = m.storage.loadData(cache.key);
     if (!cache.time) cache.time = m.storage.loadNumber(cache.key + "Time");
     if (!cache.time && cache.genre) cache.time = secondsNow(m.clock);

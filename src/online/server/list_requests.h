@@ -23,10 +23,10 @@ public:
 
     /// Without a connection it gives the list that came last. When the server refuses the account, a
     /// dialog takes over and `done` is never called.
-    void loadMyBooks(CatalogueCallback done);
+    void loadMyBooks(const CatalogueCallback& done);
 
     /// The books by the author of this one. An answer that is no list is ignored.
-    void loadAuthorsBooks(BookId book, CatalogueCallback done);
+    void loadAuthorsBooks(BookId book, const CatalogueCallback& done);
 
     /// A list that is on the device is given before these return, and refreshed in the background when
     /// it is old. The genre is the profile's `currentGenre`.
@@ -55,7 +55,7 @@ private:
     void askToLogInAgain();
 
     Cache& cacheOf(const std::optional<std::string>& genre);
-    void loadCachedList(Cache& cache, CatalogueCallback done);
+    void loadCachedList(Cache& cache, const CatalogueCallback& done);
     bool announceIfFresh(const Cache& cache);
     void stamp(Cache& cache);
     HttpRequest listPost(const Cache& cache) const;

@@ -24,7 +24,7 @@ std::string onOneLine(std::string_view text) {
 
 }  // namespace
 
-void ReaderRequests::loadComments(BookId book, std::function<void(Table)> done) {
+void ReaderRequests::loadComments(BookId book, const std::function<void(Table)>& done) {
     transport_.send({
         .http = transport_.prefixed("try_load_comment_new", {{"id", std::to_string(book)}}),
         .newest = Newest::Yields,
@@ -33,7 +33,7 @@ void ReaderRequests::loadComments(BookId book, std::function<void(Table)> done) 
     });
 }
 
-void ReaderRequests::loadCommentsAnswers(std::function<void(std::vector<CommentReply>)> done) {
+void ReaderRequests::loadCommentsAnswers(const std::function<void(std::vector<CommentReply>)>& done) {
     transport_.send({
         .http = transport_.prefixed("try_load_comment_answers",
                                     {{"userId", m.profile.userIdGen3().value_or("0")}}),
@@ -47,7 +47,7 @@ void ReaderRequests::loadCommentsAnswers(std::function<void(std::vector<CommentR
     });
 }
 
-void ReaderRequests::createNewComment(NewComment comment, Callback done) {
+void ReaderRequests::createNewComment(NewComment comment, const Callback& done) {
     m.profile.alwaysFreshComments.set(true);
     form::Fields fields{{"bookId", std::to_string(comment.book)}, {"text", onOneLine(comment.text)}};
     if (comment.targetUser) fields.emplace_back("targetUser", *comment.targetUser);
@@ -138,7 +138,7 @@ bool ReaderRequests::likesCount() const {
     return m.storage.loadNumber(kTotalTimeInApp).value_or(0) >= kTimeBeforeLikes.count();
 }
 
-Callback ReaderRequests::undoMarkAndAlert(BookId book, Like kind, std::string operation) {
+Callback ReaderRequests::undoMarkAndAlert(BookId book, Like kind, const std::string& operation) {
     return [this, book, isSuper = kind == Like::Super, operation] {
         // The reader may have gone on to another book during the retries.
         if (m.book.bookId() == book) (isSuper ? m.book.superLike : m.book.like) = 0;

@@ -32,13 +32,13 @@ public:
     ReaderRequests(Main& m, Transport& transport) : m(m), transport_(transport) {}
 
     /// Gives a list of comment records, or no table when there is none to be had.
-    void loadComments(BookId book, std::function<void(Table)> done);
+    void loadComments(BookId book, const std::function<void(Table)>& done);
     /// A failure gives an empty list.
-    void loadCommentsAnswers(std::function<void(std::vector<CommentReply>)> done);
+    void loadCommentsAnswers(const std::function<void(std::vector<CommentReply>)>& done);
 
     /// The caller has put the comment into the open book's list, which is stored once it has been sent.
     /// Never retried. `done` is called either way.
-    void createNewComment(NewComment comment, Callback done = {});
+    void createNewComment(NewComment comment, const Callback& done = {});
 
     /// The caller has set the reader's mark; it is undone when the request gives up.
     void createNewLike(BookId book, Like kind = Like::Ordinary);
@@ -55,7 +55,7 @@ public:
 
 private:
     bool likesCount() const;
-    Callback undoMarkAndAlert(BookId book, Like kind, std::string operation);
+    Callback undoMarkAndAlert(BookId book, Like kind, const std::string& operation);
 
     Main& m;
     Transport& transport_;

@@ -15,7 +15,7 @@ Control createControl(const Group& parent, NodeKind kind, const Options& options
 }  // namespace
 
 Switch Switch::create(const Group& parent, const SwitchOptions& options) {
-    const auto control = createControl<Switch>(parent, NodeKind::Switch, options);
+    auto control = createControl<Switch>(parent, NodeKind::Switch, options);
     control.setOn(options.on);
     control.onTap([control, onChange = options.onChange] {
         control.setOn(!control.isOn());
@@ -25,7 +25,7 @@ Switch Switch::create(const Group& parent, const SwitchOptions& options) {
 }
 
 SheetButton SheetButton::create(const Group& parent, const SheetButtonOptions& options) {
-    const auto button = createControl<SheetButton>(parent, NodeKind::SheetButton, options);
+    auto button = createControl<SheetButton>(parent, NodeKind::SheetButton, options);
     button.onTap([](const TapEvent&) { return true; });
     button.onTouch([button, onRelease = options.onRelease](const TouchEvent& event) {
         if (event.phase == TouchPhase::Began) button.takeTouchFocus();

@@ -48,7 +48,7 @@ void Group::setAnchorChildren(bool anchored) const {
 }
 
 Container Container::create(const Group& parent, const ContainerOptions& options) {
-    const auto container = placed<Container>(createItem<GroupItem>(parent, NodeKind::Container), options);
+    auto container = placed<Container>(createItem<GroupItem>(parent, NodeKind::Container), options);
     container.setSize(options.width, options.height);
     return container;
 }

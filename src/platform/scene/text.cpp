@@ -111,7 +111,7 @@ Text Text::create(const Group& parent, const TextOptions& options) {
                         .align = options.align,
                         .verticalAlign = options.verticalAlign,
                         .emboss = options.emboss};
-    const auto text = placed<Text>(createItem<TextItem>(parent, std::move(lettering)), options);
+    auto text = placed<Text>(createItem<TextItem>(parent, std::move(lettering)), options);
     text.setSize(options.width, options.height);
     text.setFontSize(options.fontSize);
     text.setColor(options.color);

@@ -58,7 +58,7 @@ TextInput Form::field(std::string label, double y, TextInputOptions options) con
 
 TextInput Form::passwordField(std::string label, double y) const {
     const double swx = m.screen.swx;
-    const TextInput input =
+    TextInput input =
         field(std::move(label), y, {.x = 44 * swx, .width = kPasswordWidth * swx, .secure = true});
 
     const double room = (kWidth - kPasswordWidth) * swx;

@@ -38,7 +38,7 @@ protected:
     /// The title of the alert on show, which is then closed; empty when there is none.
     std::string takeAlert() {
         if (!app.alert()) return {};
-        const std::string title = app.alert()->title;
+        std::string title = app.alert()->title;
         app.dismissAlert();
         return title;
     }

@@ -92,7 +92,7 @@ TEST_F(OperationsTest, NoForeignPageAndNoGiveUpPassesForALoginsAnswer) {
     const auto tryLogin = [&](const std::string& password) {
         std::optional<AccountAnswer> result;
         client.accounts.tryToLogin("ann@example.org", password,
-                                   [&](AccountAnswer answer, Table) { result = answer; });
+                                   [&](AccountAnswer answer, const Table&) { result = answer; });
         app.wait(kWholeSeries);
         return std::pair(result, takeAlert());
     };

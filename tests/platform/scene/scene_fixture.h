@@ -39,7 +39,7 @@ protected:
         QImage picture(200, 100, QImage::Format_ARGB32);
         picture.fill(right);
         QPainter(&picture).fillRect(0, 0, 100, 100, left);
-        const auto file = app.dir() / name;
+        auto file = app.dir() / name;
         EXPECT_TRUE(picture.save(file.c_str(), "png"));
         return file;
     }

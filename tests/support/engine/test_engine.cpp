@@ -64,7 +64,7 @@ void TestEngine::visit(PageRef page) {
 }
 
 Value TestEngine::json(std::string_view text) const {
-    const Value value = json::decode2(core().lua, text);
+    Value value = json::decode2(core().lua, text);
     EXPECT_FALSE(value.isNil()) << text;
     return value;
 }

@@ -109,8 +109,9 @@ void Library::shelve(const std::filesystem::path& folder) {
     for (const std::string& name : source.list(Directory::Bundle)) {
         const BookId id = name.starts_with("story") ? toInteger(name.substr(5)) : 0;
         if (id == 0) continue;
-        const bool isNew = !findBook(id);
-        Book& book = isNew ? addBook({.id = id}) : *findBook(id);
+        Book* const found = findBook(id);
+        const bool isNew = !found;
+        Book& book = found ? *found : addBook({.id = id});
         book.pages = read(name);
         book.name = read(name + "name");
         book.cover = read(name + "cover");

@@ -56,7 +56,7 @@ public:
         writeFile(folder_ / "best.json", QJsonDocument(shelves_).toJson().toStdString());
 
         QJsonArray promo;
-        for (const QJsonValue& shelf : shelves_) promo.append(shelf.toArray().first());
+        for (const auto& shelf : shelves_) promo.append(shelf.toArray().first());
         writeFile(folder_ / "promo.json", QJsonDocument(promo).toJson().toStdString());
     }
 

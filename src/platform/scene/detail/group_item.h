@@ -90,7 +90,7 @@ T* createItem(const Group& parent, Args&&... args) {
 template <class Handle, class Options>
 Handle placed(Item* item, const Options& options) {
     if (!item) return {};
-    const auto node = item->handle().as<Handle>();
+    auto node = item->handle().as<Handle>();
     if constexpr (requires { options.x; }) node.setPosition(options.x, options.y);
     if constexpr (requires { options.anchor; }) node.setAnchor(options.anchor);
     if constexpr (requires { options.alpha; }) node.setAlpha(options.alpha);

@@ -37,8 +37,7 @@ constexpr ImageSlot kImageSlots[] = {
 
 Image drawAtRightEnd(const AnswerButton& button, const std::filesystem::path& file, const ImageSlot& slot) {
     const Rect& plate = button.plate;
-    const Image image =
-        Image::create(button.page().content, file, {.height = slot.heightShare * plate.height()});
+    Image image = Image::create(button.page().content, file, {.height = slot.heightShare * plate.height()});
     image.setWidth(slot.stretched ? plate.width() : std::min(image.width(), plate.width()));
     image.setPosition(button.plateRight() - image.width() / 2, plate.y());
     return image;

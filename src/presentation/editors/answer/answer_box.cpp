@@ -58,7 +58,7 @@ void scrollToEntry(const Main& m, const AnswerButton& button) {
 }
 
 TextInput openAnswerBox(Main& m, const SharedButton& button, std::string text, Toolbar toolbar) {
-    const TextInput box = m.zr_interface.newTextBox(button->page().content, boxOptions(m, *button), toolbar);
+    TextInput box = m.zr_interface.newTextBox(button->page().content, boxOptions(m, *button), toolbar);
     m.timers.after(kTextDelay, box, [box, text = std::move(text)] {
         box.setEditable(true);
         box.setText(text);

@@ -14,7 +14,7 @@ IconColumn::IconColumn(const Main& m, const AnswerButton& button, const Actions&
     const auto add = [&](std::string_view name, const Callback& action) {
         if (!action) return Image();
         const double y = static_cast<double>(group_.childCount()) * side_;
-        const Image icon = m.zr_interface.newImage(group_, name, {.y = y, .width = side_, .height = side_});
+        Image icon = m.zr_interface.newImage(group_, name, {.y = y, .width = side_, .height = side_});
         icon.onTap(action);
         // Else the page would spring back under the finger, when the opening has scrolled it past its end.
         icon.onTouch([](const TouchEvent&) { return true; });

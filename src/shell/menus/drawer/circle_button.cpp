@@ -27,7 +27,7 @@ void playPress(Transitions& transitions, const Node& face, const Node& shadow) {
 Group drawCircleButton(Main& m, const DrawerGeometry& geometry, const Group& parent, const MenuRow& row) {
     const double radius = 0.65 * geometry.rowHeight();
     const double size = 1.2 * 2 * radius;
-    const Group button =
+    Group button =
         Group::create(parent, {.x = m.screen.real_sw - size / 2, .y = m.screen.sh - size / 2 + row.shiftY});
     // The press scales this inner group, so that the drawer can move the outer one meanwhile.
     const Group face = Group::create(button);

@@ -88,7 +88,7 @@ void drawSubText(const DrawerGeometry& geometry, const RowView& view, const Text
 
 Node drawShippedIcon(Main& m, const Group& parent, const MenuRow& row, double size) {
     if (row.icon.empty()) return {};
-    const Image icon = m.zr_interface.newImage(parent, row.icon, {.width = size, .tint = kIconTint});
+    Image icon = m.zr_interface.newImage(parent, row.icon, {.width = size, .tint = kIconTint});
     icon.setRotation(row.icon_rotation);
     return icon;
 }

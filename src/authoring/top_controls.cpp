@@ -44,6 +44,7 @@ void TopControls::drawShowPageTopButtons(const PageView& view) {
 
 void TopControls::drawRightMenuButton(const std::string& link) {
     const Group page = m.pipeline.view();
+    if (!page) return;
     rightMenuButton_.remove();
     m.downloads.fetch(link, page, [this, page](const auto& file) {
         if (!file) return;

@@ -188,6 +188,8 @@ TEST_F(CommandsTest, ScriptsCanAskTheHistory) {
     EXPECT_EQ(ask("isHistoryContain(12, 3)"), Value(true));
     EXPECT_EQ(ask("isHistoryContain(12)"), Value());
     EXPECT_EQ(ask("isGlobalHistoryContain(1)"), Value(true));
+    EXPECT_EQ(ask("(function() globalHistory['9'] = 'x' return isGlobalHistoryContain(9) end)()"),
+              Value(true));
 }
 
 }  // namespace

@@ -156,6 +156,22 @@ TEST_F(WholeBook, ACopyThatTheServerRefusesIsNotReported) {
     EXPECT_FALSE(m().busy.menuLock());
 }
 
+TEST_F(WholeBook, ACopyWithTheServerAwayGivesUpAtOnceAndFreesTheApp) {
+    app.openAsAuthor(corridor(3));
+    server.inject(Fault::Drop, "", TestServer::kAlways);
+    choose(app, {"Сделать копию"});
+    app.answerAlert("копировать");
+    ASSERT_TRUE(waitForAlert("Сервер не ответил"));
+    app.answerAlert("OK");
+    ASSERT_TRUE(waitForAlert("Сервер не ответил"));
+    app.answerAlert("OK");
+    app.wait(4s);
+    EXPECT_FALSE(m().busy.menuLock());
+    EXPECT_EQ(app.alert(), nullptr);
+    EXPECT_EQ(server.requests("try_copy_book").size(), 1u);
+    EXPECT_EQ(server.library.books.size(), 1u);
+}
+
 TEST_F(WholeBook, DeletingNeedsAYesAndLeavesForTheAuthorsList) {
     app.openAsAuthor(corridor(3));
     choose(app, {"Удалить квест"});

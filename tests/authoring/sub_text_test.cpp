@@ -51,6 +51,9 @@ TEST_F(SubText, GivesAReaderOnlyTheAdviceToSave) {
     const char* answer =
         R"({"need": [5], "var_set": ["x", 1], "url": "https://example.com/", "recommend_save": ["бой"]})";
     EXPECT_EQ(under(answer, {}), "Автор рекомендует сохраниться здесь: бой");
+    EXPECT_EQ(
+        under(R"({"var_set": ["x", 1], "url": "https://example.com/pictures/of/the/castle/gate.png"})", {}),
+        " Игрок НЕ видит эту кнопку. Картинка: https://example.com/pictures/of/the/castle/gate.pn...");
 }
 
 }  // namespace

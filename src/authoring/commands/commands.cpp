@@ -23,12 +23,16 @@ Commands::Commands(Main& m) : helpTexts(translateHelpTexts(m.Rus)), m(m) {
 }
 
 void Commands::offerHistoryQueries() {
-    m.sandbox.define("isHistoryContain", m.lua.function([this](const Args& args) {
+    // Scripts hold both sets and may put anything there; the answer is true or nothing all the same.
+    const auto holds = [](const Table& visited, const std::string& key) {
+        return visited[key].truthy() ? Value(true) : Value();
+    };
+    m.sandbox.define("isHistoryContain", m.lua.function([this, holds](const Args& args) {
         const std::string tab = args[1].truthy() ? "_" + args[1].textForm() : "";
-        return m.history.assocPagesStack()[args[0].textForm() + tab];
+        return holds(m.history.assocPagesStack(), args[0].textForm() + tab);
     }));
-    m.sandbox.define("isGlobalHistoryContain", m.lua.function([this](const Args& args) {
-        return m.history.totalPagesStack()[args[0].textForm()];
+    m.sandbox.define("isGlobalHistoryContain", m.lua.function([this, holds](const Args& args) {
+        return holds(m.history.totalPagesStack(), args[0].textForm());
     }));
 }
 

@@ -152,14 +152,17 @@ void Ads::adWaitScreen(Callback onCancel) {
                                .fontSize = 0.8 * screen.defaultFontSize});
 
     const Group cancel = Group::create(waitScreen_, {.y = 0.75 * screen.sh});
-    const Size button{0.6 * screen.sw, 0.1 * screen.sw};
-    Rect::create(cancel, {.width = button.width, .height = button.height, .fill = kBlack, .stroke = {1}});
-    Text::create(cancel, {.text = m.Rus("Отмена"),
-                          .y = 0.02 * screen.sw,
-                          .width = button.width,
-                          .height = button.height,
-                          .fontSize = screen.defaultFontSize,
-                          .align = Align::Center});
+    const double width = 0.6 * screen.sw;
+    const double margin = 0.02 * screen.sw;
+    const Text caption = Text::create(cancel, {.text = m.Rus("Отмена"),
+                                               .width = width,
+                                               .anchor = anchor::kTop,
+                                               .fontSize = screen.defaultFontSize,
+                                               .align = Align::Center});
+    // A landscape layout is narrow, and the caption must stay inside the outline.
+    const double height = std::max(0.1 * screen.sw, caption.height() + 2 * margin);
+    caption.setY(margin - height / 2);
+    Rect::create(cancel, {.width = width, .height = height, .fill = kBlack, .stroke = {1}}).toBack();
     cancel.onTap(std::move(onCancel));
 }
 

@@ -55,6 +55,24 @@ TEST(Ads, AnAdThatNeverLoadsIsGivenUpOrCancelledAndThePageReturns) {
     EXPECT_EQ(app.variable("goods"), 0);
 }
 
+TEST(Ads, TheWaitScreensCancelButtonHoldsItsCaptionInEitherOrientation) {
+    for (const Orientation orientation : {Orientation::Portrait, Orientation::Landscape}) {
+        AppSetup setup = singleBook(kMarket);
+        setup.orientation = orientation;
+        MarketApp app(0, std::move(setup));
+        DeadAdNetwork::installIn(app);
+        app.tap("Зазывала");
+        ASSERT_TRUE(app.waitFor(kWaitScreen));
+
+        const Text caption = app.findText("Отмена");
+        const Bounds outline = caption.parent().children().front().contentBounds();
+        const Bounds letters = caption.contentBounds();
+        EXPECT_TRUE(outline.contains({letters.left, letters.top}) &&
+                    outline.contains({letters.right, letters.bottom}))
+            << (orientation == Orientation::Landscape ? "landscape" : "portrait");
+    }
+}
+
 TEST(Ads, AScriptsInterstitialKeepsThePageAndFailsQuietly) {
     MarketApp app(0);
     const auto showAd = [&] {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/back_handlers.h"
+#include "core/core.h"
+#include "engine/open_book.h"
 #include "support/app/test_app.h"
 
 namespace moon::test {
@@ -45,6 +47,42 @@ TEST_F(BusyLockTest, OffersAWayOutEightSecondsAfterTheLatestTake) {
     app.tap("Отмена");
     EXPECT_FALSE(busy.menuLock());
     EXPECT_EQ(stepsBack, 1);
+}
+
+TEST_F(BusyLockTest, ATurnHidesTheWaitScreenAndLeavesTheLockWithItsHolder) {
+    ASSERT_TRUE(busy.isntLocked());
+    app.wait(10s);
+    app.turn(Orientation::Landscape);
+    app.wait(1s);
+    EXPECT_FALSE(app.showsImage("wait.png") || app.shows("Сервер молчит") || app.shows("Отмена"));
+    EXPECT_FALSE(busy.isntLocked());
+
+    busy.lockOut();
+    ASSERT_TRUE(busy.isntLocked());
+    app.wait(9500ms);
+    EXPECT_TRUE(app.shows("Сервер молчит"));
+    EXPECT_TRUE(app.shows("В главное меню"));
+}
+
+TEST(BusyLockWaysOut, CancelAsksTheScreenBeneathAndTheMenuButtonLeavesTheBook) {
+    TestApp app(library());
+    BusyLock& busy = app.m().busy;
+    ASSERT_TRUE(busy.isntLocked());
+    app.wait(10s);
+    app.tap("Отмена");
+    EXPECT_TRUE(app.shows("Выход из приложения"));
+    app.tap("Нет");
+
+    app.openAsReader(R"([{"id": 1, "text": "Заснеженный перевал.", "answers": []}])");
+    ASSERT_TRUE(busy.isntLocked());
+    app.wait(10s);
+    app.tap("В главное меню");
+    app.wait(1s);
+    EXPECT_FALSE(app.shows("Заснеженный перевал."));
+    EXPECT_TRUE(app.shows("Писать свои квесты"));
+    EXPECT_FALSE(app.m().book.isOpen());
+    EXPECT_EQ(app.m().storage.loadData("storyName"), "");
+    EXPECT_FALSE(busy.menuLock());
 }
 
 }  // namespace

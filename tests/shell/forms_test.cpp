@@ -72,8 +72,17 @@ TEST_F(FormsTest, RegistersLogsOutAndLogsInWithoutThePasswordInAFileOrTheLog) {
     EXPECT_EQ(testing::internal::GetCapturedStderr().find(kPassword), std::string::npos);
 }
 
-TEST_F(FormsTest, ALoginBringsTheAccountsProfile) {
+TEST_F(FormsTest, ALoginBringsTheAccountsProfileAndAnAnswerWithoutOneKeepsThisDevices) {
     server.library.addAccount(kEmail, kPassword, "Анна").profile = R"({"savesCount":41,"username":"Анна"})";
+    m().profile.savesCount.add(5);
+    const double own = m().profile.savesCount();
+    server.answerWith({.body = "yes"}, "try_login");
+    app.tap("Войти в аккаунт");
+    send({kEmail, kPassword}, "Войти");
+    EXPECT_TRUE(m().account.loggedIn());
+    EXPECT_EQ(m().profile.savesCount(), own);
+
+    app.tap("Выйти из профиля");
     app.tap("Войти в аккаунт");
     send({kEmail, kPassword}, "Войти");
     app.restart();
@@ -185,7 +194,11 @@ TEST_F(FormsTest, TheSearchOpensABookByItsNumber) {
     EXPECT_EQ(takeAlert(), "Введите номер квеста.");
     send({"99"}, "Найти");
     EXPECT_EQ(takeAlert(), "Такого квеста не существует.");
-    send({"4321"}, "Найти");
+    server.inject(Fault::Hold, "try_load_book");
+    send({"43 21"}, "Найти");
+    app.tap("Найти");
+    EXPECT_EQ(server.requests("try_load_book").size(), 2) << "the second tap finds the lock taken";
+    server.release();
     EXPECT_TRUE(app.waitFor("Комната 1."));
     EXPECT_TRUE(app.inputs().empty());
 }

@@ -102,7 +102,8 @@ void Forms::restorePassword() {
 void Forms::requestPassword(const TextInput& email) {
     const std::string address = cleanText(email);
     if (address.size() < 2 || address.find('@') == std::string::npos) {
-        return m.dialogs.showError(m.Rus("Введенный email некорректен"));
+        m.dialogs.showError(m.Rus("Введенный email некорректен"));
+        return m.busy.lockOut();
     }
     email.setText(address);
     m.server.accounts.passwordRestore(address, [this, email](RestoreAnswer answer) {

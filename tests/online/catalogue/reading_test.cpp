@@ -169,6 +169,31 @@ TEST_F(Library, ANumberThatFailsGivesAnAlertAndFreesTheLock) {
     ASSERT_SEES(app, "У старой мельницы");
 }
 
+TEST_F(Library, ABookOpenedByNumberGoesOnFromWhereTheDeviceLeftIt) {
+    const BookId tower = server.library
+                             .addBook({.name = "Башня", .pages = asUploaded(R"([
+        {"id": 1, "text": "У подножия башни", "answers": [{"id": 2, "text": "Вверх"}]},
+        {"id": 2, "text": "Первый пролёт", "answers": [{"id": 3, "text": "Выше"}]},
+        {"id": 3, "text": "Второй пролёт", "answers": [{"id": 4, "text": "На самый верх"}]},
+        {"id": 4, "text": "Ветер на вершине", "answers": []}])")})
+                             .id;
+    app.m().launcher.loadExactQuestWithoutInfo(tower);
+    for (const char* answer : {"Вверх", "Выше", "На самый верх"}) {
+        ASSERT_SEES(app, answer);
+        app.wait(2s);
+        app.tap(answer);
+    }
+    ASSERT_SEES(app, "Ветер на вершине");
+    app.restart();
+    app.tap("Выйти в меню");
+
+    app.m().launcher.loadExactQuestWithoutInfo(tower);
+    ASSERT_SEES(app, "Продолжить");
+    app.wait(2s);
+    app.tap("Продолжить");
+    EXPECT_TRUE(app.waitFor("Ветер на вершине")) << app.describeScreen();
+}
+
 TEST_F(Library, QuickBooksOfferEachUnseenBookOnce) {
     server.library.addBook(
         {.name = "Колодец", .pages = R"([{"id": 1, "text": "На дне звезда", "answers": []}])"});

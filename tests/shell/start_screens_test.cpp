@@ -57,6 +57,24 @@ TEST(FirstQuest, KeepsTheChoiceThroughATurn) {
     EXPECT_TRUE(app.waitFor("Нижние Сушки")) << app.describeScreen();
 }
 
+TEST(Tutorials, ShowTheSwipeAndLaterTheDoorUnlessTheReaderHasFoundTheMenu) {
+    for (const bool findsMenu : {false, true}) {
+        SCOPED_TRACE(findsMenu);
+        TestApp app(newLibrary());
+        app.tap(kSwallowOffer);
+        app.tap("Играть");
+        EXPECT_TRUE(app.waitFor("Проведите пальцем по экрану, чтобы сделать свайп вниз"));
+        if (findsMenu) {
+            app.wait(5s);
+            swipeLeftMenuOpen(app);
+            app.press(Key::Escape);
+        }
+        app.wait(3min - 10s);
+        EXPECT_FALSE(app.shows("нажмите по значку двери"));
+        EXPECT_EQ(app.waitFor("нажмите по значку двери", 20s), !findsMenu) << app.describeScreen();
+    }
+}
+
 TEST(ContinueScreen, LeadsToTheSavedPageOrToTheMenu) {
     TestApp app(leftInLocalBook(corridor(2)));
     EXPECT_TRUE(app.shows("Коридор\n7001"));

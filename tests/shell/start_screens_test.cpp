@@ -88,6 +88,22 @@ TEST(ContinueScreen, LeadsToTheSavedPageOrToTheMenu) {
     EXPECT_FALSE(app.shows("Продолжить"));
 }
 
+TEST(ContinueScreen, IsLeftOutWhenTheLastRunShowedNoPageOrTheBookIsIncomplete) {
+    AppSetup unshown = leftInLocalBook(corridor(2));
+    unshown.documents["lastLaunch"] = "0";
+    unshown.documents["fontSize"] = "80";
+    AppSetup incomplete = leftInLocalBook(corridor(2));
+    incomplete.documents.erase("story7001currentPage");
+    for (const AppSetup& setup : {unshown, incomplete}) {
+        TestApp app(setup);
+        EXPECT_FALSE(app.shows("Последний открытый квест")) << app.describeScreen();
+        EXPECT_TRUE(app.shows("Писать свои квесты"));
+    }
+    const TestApp app(unshown);
+    EXPECT_EQ(app.m().screen.fontSize, app.m().screen.defaultSmallFontSize);
+    EXPECT_EQ(app.m().storage.loadNumber("fontSize"), app.m().screen.defaultSmallFontSize);
+}
+
 TEST(ContinueScreen, KeepsTheSideMenuShut) {
     TestApp app(leftInLocalBook(corridor(2)));
     swipeLeftMenuOpen(app);

@@ -44,6 +44,18 @@ TEST(Loading, FromTheVaultRestoresThePlaceAndReloadsFunctions) {
     EXPECT_FALSE(app->stories.reopenLastBook());
 }
 
+TEST(Loading, ReloadsFunctionsOnlyFromAPageThatANumberNames) {
+    const std::string book = R"([{"id":1},{"id":2,"answers":[{"var_add":["loads",1]}]}])";
+    for (const std::string_view page : {R"("2")", "9", "2.5", "true"}) {
+        SCOPED_TRACE(page);
+        TestEngine app(
+            {.documents = {{"story1001globalVars", R"({"reloadFunctions":)" + std::string(page) + "}"}},
+             .vault = {{"story1001", book}}});
+        app->stories.loadStoryFromVault();
+        EXPECT_TRUE(app->variables.get("loads").isNil());
+    }
+}
+
 TEST(Loading, ChoosesTheLanguage) {
     TestEngine app({.documents = {{"story1001", bookSaying("ru")}, {"story1001_en", bookSaying("en")}},
                     .vault = {{"story1001", bookSaying("ru")},

@@ -57,6 +57,24 @@ TEST(FirstQuest, KeepsTheChoiceThroughATurn) {
     EXPECT_TRUE(app.waitFor("Нижние Сушки")) << app.describeScreen();
 }
 
+TEST(Tutorials, ShowTheSwipeAndLaterTheDoorUnlessTheReaderHasFoundTheMenu) {
+    for (const bool findsMenu : {false, true}) {
+        SCOPED_TRACE(findsMenu);
+        TestApp app(newLibrary());
+        app.tap(kSwallowOffer);
+        app.tap("Играть");
+        EXPECT_TRUE(app.waitFor("Проведите пальцем по экрану, чтобы сделать свайп вниз"));
+        if (findsMenu) {
+            app.wait(5s);
+            swipeLeftMenuOpen(app);
+            app.press(Key::Escape);
+        }
+        app.wait(3min - 10s);
+        EXPECT_FALSE(app.shows("нажмите по значку двери"));
+        EXPECT_EQ(app.waitFor("нажмите по значку двери", 20s), !findsMenu) << app.describeScreen();
+    }
+}
+
 TEST(ContinueScreen, LeadsToTheSavedPageOrToTheMenu) {
     TestApp app(leftInLocalBook(corridor(2)));
     EXPECT_TRUE(app.shows("Коридор\n7001"));
@@ -68,6 +86,22 @@ TEST(ContinueScreen, LeadsToTheSavedPageOrToTheMenu) {
     app.tap("Выйти в меню");
     EXPECT_TRUE(app.waitFor("Писать свои квесты"));
     EXPECT_FALSE(app.shows("Продолжить"));
+}
+
+TEST(ContinueScreen, IsLeftOutWhenTheLastRunShowedNoPageOrTheBookIsIncomplete) {
+    AppSetup unshown = leftInLocalBook(corridor(2));
+    unshown.documents["lastLaunch"] = "0";
+    unshown.documents["fontSize"] = "80";
+    AppSetup incomplete = leftInLocalBook(corridor(2));
+    incomplete.documents.erase("story7001currentPage");
+    for (const AppSetup& setup : {unshown, incomplete}) {
+        TestApp app(setup);
+        EXPECT_FALSE(app.shows("Последний открытый квест")) << app.describeScreen();
+        EXPECT_TRUE(app.shows("Писать свои квесты"));
+    }
+    const TestApp app(unshown);
+    EXPECT_EQ(app.m().screen.fontSize, app.m().screen.defaultSmallFontSize);
+    EXPECT_EQ(app.m().storage.loadNumber("fontSize"), app.m().screen.defaultSmallFontSize);
 }
 
 TEST(ContinueScreen, KeepsTheSideMenuShut) {

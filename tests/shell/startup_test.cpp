@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/storage.h"
+#include "shell/start/shipped_content.h"
 #include "shell/start/startup.h"
 #include "support/app/test_app.h"
+#include "support/core/test_core.h"
 
 namespace moon::test {
 namespace {
@@ -44,6 +48,20 @@ TEST(Startup, CopiesTheShippedContentOnceForEachVersion) {
     storage->saveData("sv_version", 503);
     app.restart();
     EXPECT_TRUE(app.m().storage.doesFileExist(copy));
+}
+
+TEST(Startup, ACopyBearsTheListedNameWithoutItsEndingAndAFileThatIsMissingIsSkipped) {
+    TestCore core({.vault = {{"contentList", "  a.png.txt \r\nlost.mp3.txt\n\nb.mp3.txt"}}});
+    const auto shipped = core.directories().bundle / "super_vault";
+    std::filesystem::create_directories(shipped);
+    std::ofstream(shipped / "a.png.txt") << "A";
+    std::ofstream(shipped / "b.mp3.txt") << "B";
+
+    copyShippedContent(core->storage);
+    EXPECT_EQ(core.document("a.png"), "A");
+    EXPECT_EQ(core.document("b.mp3"), "B");
+    EXPECT_FALSE(core.document("lost.mp3"));
+    EXPECT_EQ(core->storage.loadNumber("sv_version"), CURRENT_VERSION);
 }
 
 TEST(Startup, ANotificationOpensItsBookInTheMultiBookEditionOnly) {

@@ -1,0 +1,44 @@
+#include "shell/app_listeners.h"
+
+#include <gtest/gtest.h>
+
+#include "authoring/author_books.h"
+#include "core/back_handlers.h"
+
+namespace moon::test {
+namespace {
+
+TEST(Keys, TheBackHandlerDecidesWhetherTheSystemGetsTheKey) {
+    TestApp app(singleBook(corridor(2)));
+    const auto release = [&](Key key) { return app->events.send({.key = key, .phase = KeyPhase::Up}); };
+    int calls = 0;
+
+    app.m().back.install([&] {
+        ++calls;
+        return true;
+    });
+    EXPECT_FALSE(app->events.send({.key = Key::Back, .phase = KeyPhase::Down}));
+    EXPECT_EQ(calls, 0) << "only the release counts";
+    EXPECT_FALSE(release(Key::Back)) << "a handler that answers true leaves the key to the system";
+    EXPECT_FALSE(release(Key::Escape));
+    EXPECT_EQ(calls, 2);
+
+    app.m().back.install([&] { ++calls; });
+    EXPECT_TRUE(release(Key::Back)) << "any other answer keeps the app open";
+    EXPECT_EQ(calls, 3);
+    app.m().back.install(BackHandler());
+    EXPECT_TRUE(release(Key::Escape));
+}
+
+TEST(Keys, TabOpensTheLeftMenuOnItsRelease) {
+    TestApp app(singleBook(corridor(2)));
+    EXPECT_FALSE(app->events.send({.key = Key::Tab, .phase = KeyPhase::Down}));
+    app.wait(1s);
+    EXPECT_FALSE(isOpen(app.m().side_menu));
+    EXPECT_TRUE(app->events.send({.key = Key::Tab, .phase = KeyPhase::Up}));
+    app.wait(1s);
+    EXPECT_TRUE(isOpen(app.m().side_menu));
+}
+
+}  // namespace
+}  // namespace moon::test

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "online/catalogue/catalogue.h"
 #include "online/server/server_client.h"
+#include "script/tables.h"
 #include "shell/busy_lock.h"
 #include "shell/main_menu.h"
 
@@ -14,6 +15,11 @@ namespace moon {
 namespace {
 
 constexpr Milliseconds kChoiceDelay = 100ms;
+/// Copies of one size differ when an edit kept the size, and that edit is on the device: the
+/// advice is to keep it.
+constexpr std::string_view kOtherPagesOfOneSize =
+    "Версия Вашего квеста на сервере отличается от версии на устройстве, хотя по объёму они равны. "
+    "На сервере: ";
 
 }  // namespace
 
@@ -100,7 +106,7 @@ void Launcher::load(const LaunchFacts& facts) {
         case BookSource::Device: return loadFromDevice();
         case BookSource::DeviceInstead: return loadFromDeviceInstead();
         case BookSource::AskAuthor: return askWhichCopy(facts, [this] { loadFromServer(); });
-        case BookSource::Server: return loadFromServer();
+        case BookSource::Server: return facts.editing ? loadFromServerAsking(facts) : loadFromServer();
         case BookSource::TapToLoad: return offerToLoad();
     }
 }
@@ -131,6 +137,21 @@ void Launcher::loadFromServer() {
         *m.book.bookId(), [this](BookDownload download) { m.stories.showLoadedBook(std::move(download)); });
 }
 
+void Launcher::loadFromServerAsking(const LaunchFacts& facts) {
+    m.server.books.loadExactBook(*m.book.bookId(), [this, facts](BookDownload download) {
+        if (!replacesOtherPages(download)) return m.stories.showLoadedBook(std::move(download));
+        askWhichCopy(facts, [this, download] { m.stories.showLoadedBook(download); });
+    });
+}
+
+bool Launcher::replacesOtherPages(const BookDownload& download) const {
+    if (download.outcome != BookDownload::Outcome::Received || m.book.bookId() != download.book) return false;
+    // A copy that cannot be read holds nothing to keep.
+    const Pages stored = m.bookFiles.readStored(download.book);
+    return stored && !(table::compare(stored.table(), download.pages) &&
+                       table::compare(download.pages, stored.table()));
+}
+
 void Launcher::offerToLoad() {
     if (!m.book.pages().has(kFirstPage)) {
         const Page placeholder = Page::make(m.lua, kFirstPage, m.Rus("Текст не был загружен"));
@@ -145,12 +166,15 @@ void Launcher::askWhichCopy(const LaunchFacts& facts, const Callback& takeServer
     const int device = LaunchFacts::counted(facts.deviceLength);
     const std::string fromServer = m.Rus("С сервера");
     const std::string fromDevice = m.Rus("С устройства");
+    const std::string comparison = server == device
+                                       ? m.Rus(kOtherPagesOfOneSize)
+                                       : m.Rus("Версия Вашего квеста на сервере ") +
+                                             (server < device ? m.Rus("меньше") : m.Rus("больше")) +
+                                             m.Rus(" по объёму, чем версия на устройстве. На сервере: ");
     const std::string message =
-        m.Rus("Версия Вашего квеста на сервере ") + (server < device ? m.Rus("меньше") : m.Rus("больше")) +
-        m.Rus(" по объёму, чем версия на устройстве. На сервере: ") + std::to_string(server) +
-        m.Rus(" байт, на устройстве: ") + std::to_string(device) +
+        comparison + std::to_string(server) + m.Rus(" байт, на устройстве: ") + std::to_string(device) +
         m.Rus(" байт. Какую версию вы хотите загрузить?\n\n(Если вы не уверены, выбирайте '") +
-        (server < device ? fromDevice : fromServer) + "')";
+        (server <= device ? fromDevice : fromServer) + "')";
 
     const auto choice = [this](Callback load, std::string toast) {
         return unlessGone(m.book.lifetime(), [this, load = std::move(load), toast = std::move(toast)] {
@@ -210,7 +234,8 @@ void Launcher::openNumbered(const BookDownload& download) {
 
     const Callback takeServerCopy = [this, download] { m.stories.showLoadedBook(download); };
     const LaunchFacts facts = factsOfOpenBook(Value(m.storage.loadData(m.book.key(book_key::len))).toInt());
-    if (facts.ownBook && facts.copiesDiffer()) return askWhichCopy(facts, takeServerCopy);
+    if (facts.ownBook && (facts.copiesDiffer() || replacesOtherPages(download)))
+        return askWhichCopy(facts, takeServerCopy);
     takeServerCopy();
 }
 

@@ -46,6 +46,11 @@ private:
     void loadFromDevice();
     void loadFromDeviceInstead();
     void loadFromServer();
+    /// For an author, whose copy on the device may hold an edit that kept its length: a server copy
+    /// with other pages is taken only once the author has chosen it.
+    void loadFromServerAsking(const LaunchFacts& facts);
+    /// Whether showing the download would put other pages over the book on the device.
+    bool replacesOtherPages(const BookDownload& download) const;
     void offerToLoad();
     void askWhichCopy(const LaunchFacts& facts, const Callback& takeServerCopy);
 

@@ -25,7 +25,7 @@ public:
     /// dialog takes over and `done` is never called.
     void loadMyBooks(const CatalogueCallback& done);
 
-    /// The books by the author of this one. An answer that is no list is ignored.
+    /// The books by the author of this one. An answer that is no list ends in the server-error alert.
     void loadAuthorsBooks(BookId book, const CatalogueCallback& done);
 
     /// A list that is on the device is given before these return, and refreshed in the background when

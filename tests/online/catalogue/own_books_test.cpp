@@ -1,5 +1,6 @@
 #include "authoring/author_books.h"
 #include "online/catalogue/catalogue.h"
+#include "online/catalogue/launcher.h"
 
 namespace moon::test {
 namespace {
@@ -48,6 +49,43 @@ TEST_F(OwnBooks, TheAuthorChoosesBetweenCopiesThatDiffer) {
         EXPECT_TRUE(m().book.canEdit);
         EXPECT_FALSE(m().busy.menuLock());
     }
+}
+
+TEST_F(OwnBooks, CopiesOfOneLengthAreToldApartByTheirPages) {
+    const std::string onDevice = corridor(3);
+    std::string edited = onDevice;
+    edited.replace(edited.find("Комната 2."), std::string("Комната 2.").size(), "Комната 8.");
+    app.openAsAuthor(onDevice, kBook);
+    for (const auto& [onServer, asked] : {std::pair{onDevice, false}, {edited, true}}) {
+        bookOnServer().pages = onServer;
+        m().catalogue.lastAllBooksCommand = ListCommand::MyBooks;
+        m().catalogue.showMyBooks();
+        app.wait(4s);
+        app.tap(kTestBookName);
+        app.tapImage("write.png");
+        app.wait(4s);
+        ASSERT_EQ(app.alert() != nullptr, asked) << app.describeScreen();
+        if (asked) {
+            EXPECT_TRUE(app.shows("по объёму они равны")) << app.describeScreen();
+            app.answerAlert("С устройства");
+            app.wait(3s);
+        }
+        EXPECT_TRUE(app.shows("Комната 1.")) << app.describeScreen();
+        EXPECT_EQ(m().bookFiles.readStored(kBook).page(2).text(), "Комната 2.");
+        EXPECT_FALSE(m().busy.menuLock());
+    }
+}
+
+TEST_F(OwnBooks, OpeningByNumberKeepsAnEditThatKeptTheLength) {
+    std::string edited = corridor(3);
+    edited.replace(edited.find("Комната 2."), std::string("Комната 2.").size(), "Комната 8.");
+    bookOnServer().pages = edited;
+    app.openAsAuthor(corridor(3), kBook);
+    m().launcher.loadExactQuestWithoutInfo(kBook);
+    ASSERT_TRUE(waitForAlert("выбирайте 'С устройства'")) << app.describeScreen();
+    app.answerAlert("С устройства");
+    app.wait(3s);
+    EXPECT_EQ(m().bookFiles.readStored(kBook).page(2).text(), "Комната 2.");
 }
 
 TEST_F(OwnBooks, ALookAtTheGuideKeepsWorkThatWasNeverUploaded) {

@@ -190,6 +190,10 @@ bool Lua::stopping() const {
     return state_->watchdog.stopped().has_value();
 }
 
+bool Lua::overdue() {
+    return state_->watchdog.overdue();
+}
+
 std::size_t Lua::heapBytes() const {
     return state_->watchdog.heapBytes();
 }

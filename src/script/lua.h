@@ -116,6 +116,9 @@ public:
     bool running() const;
     /// True from the breaking of a limit until the outermost call has returned. No script can catch that.
     bool stopping() const;
+    /// For long work that the app does for a script: looks at the clock, and answers whether the
+    /// script has to end. Once it has, `stopping` is true too.
+    bool overdue();
 
     std::size_t heapBytes() const;
     void collectGarbage();

@@ -147,6 +147,7 @@ TEST_F(SearchScreenTest, ScriptsSearchAndReplaceWithoutABackup) {
     const auto run = [this](const std::string& body) {
         return app.m().sandbox.runDeployLua("function lua_do() " + body + " end", "lua_do").textForm();
     };
+    run("searchInQuest = nil");
     EXPECT_EQ(run("return select(2, searchInQuest())"),
               "Таблица параметров является обязательной для работы функции.");
     EXPECT_EQ(run("return select(2, searchInQuest{})"), "Функции не передан обязательный параметр sample.");
@@ -162,6 +163,17 @@ TEST_F(SearchScreenTest, ScriptsSearchAndReplaceWithoutABackup) {
     EXPECT_EQ(run(R"(pages[1].text = ("x"):rep(1e5)
                      return (pcall(searchInQuest, {sample = "x", replace = pages[1].text, partMatch = true})))"),
               "false");
+}
+
+TEST_F(SearchScreenTest, AScriptsSearchEndsWithItsTime) {
+    app.m().lua.setLimits({.time = 200ms});
+    const auto started = std::chrono::steady_clock::now();
+    // The sample begins at every place of the text, and is never a whole word there.
+    app.m().sandbox.runDeployLua(
+        "pages[2].text = ('a'):rep(1e6) "
+        "while true do pcall(searchInQuest, {sample = ('a'):rep(2e4), replace = 'b'}) end");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+    EXPECT_TRUE(app.waitFor("the script has run for too long"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "authoring/search/script_entry.h"
 
 #include <utility>
+#include <vector>
 
 #include "authoring/search/search.h"
 #include "core/main.h"
@@ -30,13 +31,22 @@ std::optional<SearchParams> readParams(const Value& record) {
     return params;
 }
 
+/// The script's limits hold inside the search too: a sample can be made to cost a comparison at
+/// every place of a long text.
+std::vector<SearchHit> searchWithinLimits(Main& m, const SearchParams& params) {
+    std::vector<SearchHit> hits = searchInQuest(m.book.pages(), params, [&m] { return m.lua.overdue(); });
+    if (params.replace && m.book.canEdit) m.stories.markChanged();
+    if (m.lua.stopping()) throw ScriptError("the search has been called off");
+    return hits;
+}
+
 /// The script's memory limit is felt only once this call has returned, which is too late for a
 /// replacement that multiplies the book.
 void refuseHugeReplacement(Main& m, SearchParams params) {
     if (!params.replace) return;
     const auto size = static_cast<double>(std::exchange(params.replace, std::nullopt)->size());
     double growth = 0;
-    for (const SearchHit& hit : searchInQuest(m.book.pages(), params)) growth += hit.count * size;
+    for (const SearchHit& hit : searchWithinLimits(m, params)) growth += hit.count * size;
     if (growth > static_cast<double>(m.lua.limits().memory)) throw ScriptError("not enough memory");
 }
 
@@ -48,22 +58,22 @@ Values searchForScript(Main& m, const Value& record) {
     refuseHugeReplacement(m, *params);
 
     const Table hits = m.lua.newTable();
-    for (const SearchHit& hit : searchInQuest(m.book.pages(), *params)) {
+    for (const SearchHit& hit : searchWithinLimits(m, *params)) {
         hits.append(m.lua.record({{"replaced", params->replace.has_value()},
                                   {"page", hit.page},
                                   {"answer", hit.answer},
                                   {"block", hit.block},
                                   {"count", hit.count}}));
     }
-    if (params->replace && m.book.canEdit) m.stories.markChanged();
     return {hits};
 }
 
 }  // namespace
 
 void offerSearchToScripts(Main& m) {
-    m.sandbox.define("searchInQuest",
-                     m.lua.function([&m](const Args& args) { return searchForScript(m, args[0]); }));
+    m.sandbox.definePerRun("searchInQuest", [search = m.lua.function([&m](const Args& args) {
+                               return searchForScript(m, args[0]);
+                           })] { return search; });
 }
 
 }  // namespace moon

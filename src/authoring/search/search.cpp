@@ -29,6 +29,28 @@ std::string withLineFeeds(std::string_view text) {
 
 enum class LineBreaks { Exact, EitherForm };
 
+/// Asks the caller whether to go on, after about a megabyte of comparisons.
+class Patience {
+public:
+    explicit Patience(const std::function<bool()>& calledOff) : calledOff_(calledOff) {}
+
+    /// Counts the bytes of a comparison that is about to be made.
+    bool lostAfter(std::size_t work) {
+        if (lost_ || !calledOff_ || (work_ += work) < kWorkBetweenQuestions) return lost_;
+        work_ = 0;
+        lost_ = calledOff_();
+        return lost_;
+    }
+    bool lost() const { return lost_; }
+
+private:
+    static constexpr std::size_t kWorkBetweenQuestions = 1 << 20;
+
+    const std::function<bool()>& calledOff_;
+    std::size_t work_ = 0;
+    bool lost_ = false;
+};
+
 /// The sample and its replacement, for one kind of text.
 class Matcher {
 public:
@@ -43,16 +65,16 @@ public:
         headSize_ = std::min(sample_.find('\n'), sample_.size());
     }
 
-    int count(std::string_view text) const {
+    int count(std::string_view text, Patience& patience) const {
         int count = 0;
-        for (auto match = find(text, 0); match; match = find(text, match->end)) ++count;
+        for (auto match = find(text, 0, patience); match; match = find(text, match->end, patience)) ++count;
         return count;
     }
 
-    std::string replaceIn(std::string_view text) const {
+    std::string replaceIn(std::string_view text, Patience& patience) const {
         std::string result;
         std::size_t copied = 0;
-        for (auto match = find(text, 0); match; match = find(text, copied)) {
+        for (auto match = find(text, 0, patience); match; match = find(text, copied, patience)) {
             result.append(text.substr(copied, match->start - copied)).append(replacement_);
             copied = match->end;
         }
@@ -65,10 +87,11 @@ private:
         std::size_t end;
     };
 
-    std::optional<Match> find(std::string_view text, std::size_t from) const {
+    std::optional<Match> find(std::string_view text, std::size_t from, Patience& patience) const {
         const std::string_view head(sample_.data(), headSize_);
         for (std::size_t start = utf8::findOffset(text, head, from); start != kNowhere;
              start = utf8::findOffset(text, head, start + 1)) {
+            if (patience.lostAfter(sample_.size() + 1)) return std::nullopt;
             const std::size_t end = endOfTail(text, start + headSize_);
             if (end == kNowhere) continue;
             if (!wholeWords_ || !(letterBefore(text, start) || letterAt(text, end))) return Match{start, end};
@@ -96,8 +119,9 @@ private:
 /// One walk through a book.
 class Search {
 public:
-    explicit Search(const SearchParams& params)
+    Search(const SearchParams& params, const std::function<bool()>& calledOff)
         : params_(params),
+          patience_(calledOff),
           inPages_(params, LineBreaks::EitherForm),
           inAnswers_(params, LineBreaks::Exact),
           pageList_(params.keysPages),
@@ -112,7 +136,7 @@ public:
     }
 
     std::vector<SearchHit> through(const Pages& pages) && {
-        for (PageId id = kFirstPage; pages.has(id); ++id) {
+        for (PageId id = kFirstPage; pages.has(id) && !patience_.lost(); ++id) {
             if (pageList_ && !pageList_->contains(id)) continue;
             const Page page = pages.page(id);
             if (!isNew(page.table())) continue;
@@ -138,6 +162,7 @@ private:
     void searchAnswers(PageId id, const Page& page) {
         int position = 0;
         for (const Answer& answer : page.answers()) {
+            if (patience_.lost()) return;
             ++position;
             if ((answerList_ && !answerList_->contains(position)) || !isNew(answer.table())) continue;
             for (const TableEntry& entry : fieldsOf(answer)) {
@@ -164,10 +189,11 @@ private:
         const Matcher& matcher = place.answer ? inAnswers_ : inPages_;
         int count = 0;
         if (entry.value.isText()) {
-            count = matcher.count(entry.value.view());
-            if (count > 0 && params_.replace) holder.set(entry.key, matcher.replaceIn(entry.value.view()));
+            count = matcher.count(entry.value.view(), patience_);
+            if (count > 0 && params_.replace)
+                holder.set(entry.key, matcher.replaceIn(entry.value.view(), patience_));
         } else if (const auto number = entry.value.asNumber(); number && !params_.replace) {
-            count = matcher.count(numberToText(*number));
+            count = matcher.count(numberToText(*number), patience_);
         }
         if (count > 0) hits_.push_back({place.page, place.answer, std::string(place.block), count});
     }
@@ -176,6 +202,7 @@ private:
     bool isNew(const Table& table) { return searched_.insert(table.identity()).second; }
 
     const SearchParams& params_;
+    Patience patience_;
     const Matcher inPages_;
     const Matcher inAnswers_;
     const std::optional<NumberList> pageList_;
@@ -189,9 +216,10 @@ private:
 
 }  // namespace
 
-std::vector<SearchHit> searchInQuest(const Pages& pages, const SearchParams& params) {
+std::vector<SearchHit> searchInQuest(const Pages& pages, const SearchParams& params,
+                                     const std::function<bool()>& calledOff) {
     const bool canMatch = params.partMatch ? !params.sample.empty() : canMatchWholeWords(params.sample);
-    return canMatch ? Search(params).through(pages) : std::vector<SearchHit>();
+    return canMatch ? Search(params, calledOff).through(pages) : std::vector<SearchHit>();
 }
 
 bool canMatchWholeWords(std::string_view sample) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,7 +43,12 @@ struct SearchHit {
 ///
 /// In a page's text a line break of the sample matches both "\n" and "\r\n", and one of the
 /// replacement is written as "\r\n". In answers both texts are taken as they are.
-std::vector<SearchHit> searchInQuest(const Pages& pages, const SearchParams& params);
+///
+/// A sample that begins everywhere in a long text costs a comparison at every place of it, so the
+/// search asks `calledOff` now and then whether to go on. Once that answers true, it ends with the
+/// hits so far; a text that it was replacing in keeps the replacements made up to that place.
+std::vector<SearchHit> searchInQuest(const Pages& pages, const SearchParams& params,
+                                     const std::function<bool()>& calledOff = {});
 
 /// Whether the sample begins and ends with a letter or digit, as a whole word must.
 bool canMatchWholeWords(std::string_view sample);

@@ -38,9 +38,12 @@ void leaveForCatalogue(Main& m, Via via) {
     m.pipeline.goAway();
 }
 
+/// The book's work stops even when the list comes after the page has gone, so that nothing of the
+/// book, its right menu included, lives on under the list.
 void uploadAndLeave(Main& m) {
     markAsLeft(m);
     if (!m.busy.isntLocked()) return;
+    stopBookWork(m);
     m.pipeline.goAway();
     m.stories.saveStoryToServer([&m](UploadResult result) {
         if (result == UploadResult::GaveUp) return m.pipeline.showPage(kFirstPage);
@@ -52,6 +55,7 @@ void leaveWithoutUpload(Main& m, Via via) {
     markAsLeft(m);
     if (via == Via::Home) m.stories.saveStory();
     if (!m.busy.isntLocked()) return;
+    stopBookWork(m);
     m.catalogue.showMyBooks();
     m.pipeline.goAway();
 }

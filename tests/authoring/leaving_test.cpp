@@ -75,5 +75,30 @@ TEST_F(AuthorLeaves, NotAtAllWhenTheUploadFails) {
     EXPECT_EQ(storedSecondPage(), "Новая глава");
 }
 
+TEST_F(AuthorLeaves, AndTakesTheBooksRightMenuAlong) {
+    m().variables.setGlobal(sysvar::side_menu, 2);
+    m().pipeline.showPage(kFirstPage);
+    app.wait(1s);
+    for (const char* choice : {"НЕ сохранять", "Сохранить"}) {
+        SCOPED_TRACE(choice);
+        if (!m().pipeline.view()) app.openAsAuthor(corridor(4));
+        ASSERT_FALSE(m().right_side_menu.empty());
+        // The list comes after the page has gone.
+        server.inject(Fault::Hold, kOwnList);
+        app.press(Key::Back);
+        app.answerAlert(choice);
+        app.wait(3s);
+        server.release();
+        app.wait(5s);
+        if (app.alert()) app.answerAlert("OK");
+        ASSERT_TRUE(onOwnList());
+        ASSERT_TRUE(app.waitUntil([&] { return !m().busy.menuLock(); }, 10s));
+
+        swipeRightMenuOpen(app);
+        EXPECT_FALSE(isOpen(m().right_side_menu));
+        EXPECT_FALSE(app.shows("Дальше"));
+    }
+}
+
 }  // namespace
 }  // namespace moon::test

@@ -144,6 +144,24 @@ TEST_F(DrawerTest, ARowRunsOnceForADoubleTapAndAgainAtTheNextOpening) {
     EXPECT_EQ(runs, 2);
 }
 
+TEST_F(DrawerTest, AShortPressOnATestersRowRunsItAndAnInactiveRowIgnoresTaps) {
+    int longPresses = 0;
+    MenuRow cards = counted("Карты");
+    cards.test_mode = [&] { ++longPresses; };
+    MenuRow count = counted("Счёт");
+    count.inactive = true;
+    left.setRows({cards, count});
+    left.show();
+    app.wait(300ms);
+
+    app.tap("Счёт");
+    EXPECT_TRUE(isOpen(left));
+    app.tap("Карты");
+    app.wait(2s);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(longPresses, 0);
+}
+
 TEST_F(DrawerTest, NewRowsCloseTheMenuAndShowOnlyAtItsNextOpening) {
     app.setReactionTime(0ms);
     for (const Milliseconds after : {100ms, 400ms}) {

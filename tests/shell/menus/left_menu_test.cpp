@@ -9,6 +9,7 @@
 #include "online/catalogue/catalogue.h"
 #include "shell/busy_lock.h"
 #include "shell/menus/rows/builders.h"
+#include "support/app/with_server.h"
 
 namespace moon::test {
 namespace {
@@ -266,6 +267,51 @@ TEST_F(LibraryMenu, OpensTheGroupAndEndsTheApp) {
     EXPECT_THAT(app.openedUrls(), ElementsAre(m.settings.groupLink));
     choose(app, {"Выход", "Да"});
     EXPECT_TRUE(m.system.exitRequested());
+}
+
+/// Page 1 names page 2 as the right menu.
+constexpr std::string_view kMenuBook = R"([
+  {"id": 1, "text": "Порог", "answers": [
+    {"id": 1, "calculate": true, "var_set": ["global side_menu", 2]}, {"id": 2, "text": "Войти"}]},
+  {"id": 2, "text": "Зал", "answers": [{"id": 1, "text": "Карта"}]}])";
+
+TEST(LeftMenuOnline, TheWaysToOtherBooksLeaveNothingOfThisOneBehind) {
+    ShippedServer server;
+    TestApp app(connectedTo(server, library()));
+    Main& m = app.m();
+    const auto hide = [&] {
+        app.openAsReader(kMenuBook);
+        m.side_menu.setRows(rows::hideQuest(m));
+        choose(app, {"Скрыть квест"});
+        app.setReactionTime(300ms);
+        app.tap("Скрыть квест");
+        app.setReactionTime(1200ms);
+    };
+    const auto guide = [&] {
+        app.openAsAuthor(kMenuBook);
+        m.variables.setGlobal(sysvar::side_menu, 2);
+        m.pipeline.showPage(kFirstPage);
+        app.wait(1s);
+        choose(app, {"Как писать квесты?"});
+        app.answerAlert("НЕ сохранять");
+    };
+    const struct {
+        const char* list;
+        std::function<void()> leave;
+    } ways[] = {{"get_all_books", hide}, {"get_authors_books", guide}};
+    for (const auto& [list, leave] : ways) {
+        SCOPED_TRACE(list);
+        // The list comes after the page has gone.
+        server.inject(Fault::Hold, list);
+        leave();
+        app.wait(3s);
+        server.release();
+        ASSERT_TRUE(app.waitUntil([&] { return !m.busy.menuLock(); }, 10s));
+        EXPECT_FALSE(m.pipeline.view());
+
+        swipeRightMenuOpen(app);
+        EXPECT_FALSE(app.shows("Карта"));
+    }
 }
 
 }  // namespace

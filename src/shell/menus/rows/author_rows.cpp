@@ -53,6 +53,7 @@ void askToRead(Main& m) {
 }
 
 void openGuideBooks(Main& m) {
+    if (m.pipeline.view()) stopBookWork(m);
     m.pipeline.goAway();
     m.catalogue.previosBookId = m.book.bookId();
     m.book.canEdit = false;

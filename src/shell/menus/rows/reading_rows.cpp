@@ -66,6 +66,8 @@ void dislikeAndHide(Main& m) {
     m.server.readers.createNewDisLike(*book);
     m.profile.hideBook(*book);
 
+    // The shelves may come after the page has gone, and must not find the book's work still going.
+    stopBookWork(m);
     m.pipeline.goAway();
     if (m.profile.currentGenre()) {
         m.catalogue.showGenreBooks();

@@ -109,10 +109,10 @@ struct ServerAdapter final : Adapter<port::Server> {
     bool internetAvailable() const override { return m.connectivity.internetAvailable; }
     void markServerNotAvailable() override { m.server.serverNotAvailable = true; }
     void loadComments(BookId book, std::function<void(Table)> done) override {
-        m.server.readers.loadComments(book, std::move(done));
+        m.server.readers.loadComments(book, done);
     }
     void updateExactBook(const OpenBook& book, std::function<void(UploadResult)> done) override {
-        m.server.books.updateExactBook(book, std::move(done));
+        m.server.books.updateExactBook(book, done);
     }
 };
 

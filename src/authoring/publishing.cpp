@@ -83,7 +83,7 @@ struct Confirmation {
 };
 
 /// Takes the busy lock and asks. `action` inherits the lock; any other outcome releases it.
-void confirmUnderLock(Main& m, const Confirmation& texts, std::function<void(BookId)> action) {
+void confirmUnderLock(Main& m, const Confirmation& texts, const std::function<void(BookId)>& action) {
     const auto book = m.book.bookId();
     if (!book || !m.busy.isntLocked()) return;
     const auto release = [&m] { m.busy.lockOut(); };

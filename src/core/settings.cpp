@@ -136,9 +136,7 @@ std::variant<Settings, SettingsError> parseSettings(std::string_view json) {
     const auto [overrides, error] = json::read(lua, json, json::Form::Plain);
     if (error)
         return SettingsError{"not JSON at byte " + std::to_string(error->position) + ": " + error->message};
-    // The list part alone tells an array; an object has named entries.
-    if (!overrides.isTable() || overrides.asTable().size() > 0)  // NOLINT(readability-container-size-empty)
-        return SettingsError{"not a JSON object"};
+    if (!overrides.isTable() || overrides.asTable().size() > 0) return SettingsError{"not a JSON object"};
 
     Settings settings;
     for (const auto& [key, value] : overrides.asTable().entries()) {

@@ -21,15 +21,15 @@ struct Comparison {
 };
 
 constexpr Comparison kBeforePredicate[] = {
-    {field::var_equal, [](std::partial_ordering order) { return order == 0; }},
-    {field::var_not, [](std::partial_ordering order) { return order != 0; }},
-    {field::var_need, [](std::partial_ordering order) { return order >= 0; }},
+    {field::var_equal, [](std::partial_ordering order) { return std::is_eq(order); }},
+    {field::var_not, [](std::partial_ordering order) { return std::is_neq(order); }},
+    {field::var_need, [](std::partial_ordering order) { return std::is_gteq(order); }},
 };
 
 constexpr Comparison kAfterPredicate[] = {
-    {field::var_more, [](std::partial_ordering order) { return order > 0; }},
-    {field::var_no_more, [](std::partial_ordering order) { return order <= 0; }},
-    {field::var_less, [](std::partial_ordering order) { return order < 0; }},
+    {field::var_more, [](std::partial_ordering order) { return std::is_gt(order); }},
+    {field::var_no_more, [](std::partial_ordering order) { return std::is_lteq(order); }},
+    {field::var_less, [](std::partial_ordering order) { return std::is_lt(order); }},
 };
 
 bool allHold(std::span<const Comparison> comparisons, const Answer& answer, const Variables& variables) {

@@ -162,7 +162,7 @@ void Pipeline::setBackground(const Customisation& customs) {
     if (link) in_.ports.shell.setBlack(*link, in_.downloads.contentDirectory());
 }
 
-void Pipeline::drawAndBringIn(PageDrawArgs args) {
+void Pipeline::drawAndBringIn(const PageDrawArgs& args) {
     port::Presentation& presentation = in_.ports.presentation;
     Timers& timers = in_.core.platform.timers;
 

@@ -77,7 +77,7 @@ private:
     void reportMissingPage(PageId page);
     std::optional<Point> replaceView(const ShowPageOptions& options, PageId page);
     void setBackground(const Customisation& customs);
-    void drawAndBringIn(PageDrawArgs args);
+    void drawAndBringIn(const PageDrawArgs& args);
 
     Needs in_;
     Group view_;

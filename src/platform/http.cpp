@@ -193,7 +193,7 @@ HttpCall Http::post(const HttpRequest& request, Owner owner, HttpListener listen
     return session_->start(Method::Post, request, {.owner = std::move(owner), .onEnd = std::move(listener)});
 }
 
-HttpCall Http::download(Download download, Owner owner) {
+HttpCall Http::download(const Download& download, Owner owner) {
     const auto store = [&files = session_->files, download](std::optional<HttpAnswer> answer) {
         const bool stored =
             answer && answer->succeeded() && files.write(download.directory, download.name, answer->body);

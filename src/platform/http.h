@@ -90,7 +90,7 @@ public:
 
     HttpCall get(const HttpRequest& request, Owner owner, HttpListener listener);
     HttpCall post(const HttpRequest& request, Owner owner, HttpListener listener);
-    HttpCall download(Download download, Owner owner = {});
+    HttpCall download(const Download& download, Owner owner = {});
 
     /// A call that waits for the network.
     struct InFlight {

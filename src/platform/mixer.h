@@ -6,7 +6,7 @@
 #include "platform/audio.h"
 
 struct Mix_Chunk;
-struct _Mix_Music;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the mixer's own name
 
 namespace moon {
 

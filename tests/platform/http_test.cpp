@@ -44,9 +44,9 @@ protected:
         events.clear();
         return http.download({.url = server.url(path),
                               .name = name,
-                              .onBegan = [this] { events.push_back("began"); },
-                              .onEnded = [this] { events.push_back("ended"); },
-                              .onFailed = [this] { events.push_back("failed"); }});
+                              .onBegan = [this] { events.emplace_back("began"); },
+                              .onEnded = [this] { events.emplace_back("ended"); },
+                              .onFailed = [this] { events.emplace_back("failed"); }});
     }
 
     void redirect(const std::string& from, const std::string& to) {

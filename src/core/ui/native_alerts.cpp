@@ -4,8 +4,9 @@
 
 namespace moon {
 
-void NativeAlerts::showAlert(std::optional<std::string> title, std::optional<std::string> message,
-                             std::vector<AlertButton> buttons, Callback onDismiss) {
+void NativeAlerts::showAlert(const std::optional<std::string>& title,
+                             const std::optional<std::string>& message, std::vector<AlertButton> buttons,
+                             Callback onDismiss) {
     if (buttons.empty()) buttons.emplace_back("ok");
     Alert alert{.title = title.value_or("empty"), .message = message.value_or("empty")};
     for (const AlertButton& button : buttons) alert.buttons.push_back(button.text);

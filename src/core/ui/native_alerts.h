@@ -26,7 +26,7 @@ public:
     /// `showAlert(title, message, {Rus("Отмена"), {Rus("Сохранить"), save}})`. A missing title or
     /// message reads "empty", and no buttons mean one, "ok". `onDismiss` runs when the alert closes
     /// without a choice.
-    void showAlert(std::optional<std::string> title, std::optional<std::string> message,
+    void showAlert(const std::optional<std::string>& title, const std::optional<std::string>& message,
                    std::vector<AlertButton> buttons = {}, Callback onDismiss = {});
 
     /// A bare message under the title "ok".

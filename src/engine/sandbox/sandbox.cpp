@@ -46,7 +46,7 @@ void Sandbox::reset() {
     parts_->canvas = {};
 }
 
-void Sandbox::define(std::string name, Value value) {
+void Sandbox::define(const std::string& name, const Value& value) {
     if (parts_->objects.nodeOf(value)) return parts_->environment.table().set(name, value);
     parts_->environment.define(name, value);
 }

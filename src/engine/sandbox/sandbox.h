@@ -42,7 +42,7 @@ public:
 
     /// Adds an entry that a script may replace until the next `reset`. Each book gets its own copy
     /// of a table, and a display object is there until that `reset` only.
-    void define(std::string name, Value value);
+    void define(const std::string& name, const Value& value);
 
     /// Adds an entry that is set afresh before every run. When `provide` gives nil, the entry keeps
     /// what it had.

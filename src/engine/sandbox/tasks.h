@@ -25,7 +25,8 @@ public:
     };
 
     Tasks(Lua& lua, Runner& runner) : lua_(lua), runner_(runner) {}
-    ~Tasks() { cancelFrom(0); }
+    // Ending a timer, transition or subscription never throws, and a work is never valueless.
+    ~Tasks() { cancelFrom(0); }  // NOLINT(bugprone-exception-escape)
     Tasks(const Tasks&) = delete;
     Tasks& operator=(const Tasks&) = delete;
 

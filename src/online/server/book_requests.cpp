@@ -93,18 +93,18 @@ void BookRequests::updateExactBook(const OpenBook& book, const std::function<voi
     });
 }
 
-void BookRequests::copyExactBook(BookId book, TextCallback done) {
+void BookRequests::copyExactBook(BookId book, const TextCallback& done) {
     const form::Fields fields{{"json", "0"}, {"name", "0"}, {"state", "0"}, idField(book)};
-    sendForText("copyExactBook", transport_.signedIn("try_copy_book", fields), std::move(done));
+    sendForText("copyExactBook", transport_.signedIn("try_copy_book", fields), done);
 }
 
-void BookRequests::deleteBook(BookId book, TextCallback done) {
-    sendForText("deleteBook", transport_.signedIn("try_drop_book", {idField(book)}), std::move(done));
+void BookRequests::deleteBook(BookId book, const TextCallback& done) {
+    sendForText("deleteBook", transport_.signedIn("try_drop_book", {idField(book)}), done);
 }
 
-void BookRequests::createNewBook(TextCallback done) {
+void BookRequests::createNewBook(const TextCallback& done) {
     const form::Fields fields{{"language", m.profile.languageServer().value_or("en")}};
-    sendForText("createNewBook", transport_.signedIn("try_create_book", fields), std::move(done));
+    sendForText("createNewBook", transport_.signedIn("try_create_book", fields), done);
 }
 
 void BookRequests::getDefaultBook(const Callback& done) {

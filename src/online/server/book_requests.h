@@ -38,9 +38,9 @@ public:
     void updateExactBook(const OpenBook& book, const std::function<void(UploadResult)>& done);
 
     /// The answer "ok" means done.
-    void copyExactBook(BookId book, TextCallback done);
-    void deleteBook(BookId book, TextCallback done);
-    void createNewBook(TextCallback done);
+    void copyExactBook(BookId book, const TextCallback& done);
+    void deleteBook(BookId book, const TextCallback& done);
+    void createNewBook(const TextCallback& done);
 
     /// Lets the server replace `DEFAULT_BOOK_FOR_QUESTS`. `done` is called whatever comes of it.
     void getDefaultBook(const Callback& done);

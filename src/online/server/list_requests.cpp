@@ -123,18 +123,18 @@ void ListRequests::loadAuthorsBooks(BookId book, const CatalogueCallback& done) 
     });
 }
 
-void ListRequests::loadAllBooks(CatalogueCallback done, ListSource source) {
+void ListRequests::loadAllBooks(const CatalogueCallback& done, ListSource source) {
     beginReadersList();
-    if (source == ListSource::Server) return loadCachedList(cacheOf(std::nullopt), std::move(done));
+    if (source == ListSource::Server) return loadCachedList(cacheOf(std::nullopt), done);
     m.catalogue.bestBooksVaultMode = source == ListSource::BestOnly;
     if (!done) return;
     done(source == ListSource::BestOnly ? CatalogueAnswer::readShelves(m.bestList.shelves())
                                         : CatalogueAnswer{.kind = CatalogueAnswer::Kind::Cards});
 }
 
-void ListRequests::loadAllBooksGenre(CatalogueCallback done) {
+void ListRequests::loadAllBooksGenre(const CatalogueCallback& done) {
     beginReadersList();
-    loadCachedList(cacheOf(m.profile.currentGenre().value_or("")), std::move(done));
+    loadCachedList(cacheOf(m.profile.currentGenre().value_or("")), done);
 }
 
 void ListRequests::clearBooksCaches() {

@@ -30,8 +30,8 @@ public:
 
     /// A list that is on the device is given before these return, and refreshed in the background when
     /// it is old. The genre is the profile's `currentGenre`.
-    void loadAllBooks(CatalogueCallback done, ListSource source = ListSource::Server);
-    void loadAllBooksGenre(CatalogueCallback done);
+    void loadAllBooks(const CatalogueCallback& done, ListSource source = ListSource::Server);
+    void loadAllBooksGenre(const CatalogueCallback& done);
 
     void clearBooksCaches();
 

@@ -19,7 +19,7 @@ bool beginsAnObject(std::string_view text) {
 
 OutsideServices::OutsideServices(Main& m) : translator(m.platform.http, m.settings), m(m) {}
 
-void OutsideServices::luaCheck(const std::string& code, std::function<void(const Table&)> listener) {
+void OutsideServices::luaCheck(const std::string& code, const std::function<void(const Table&)>& listener) {
     const std::string body = form::encode({{"Program", krumoReplace(code, "+", "/+").text},
                                            {"LanguageChoice", std::to_string(m.settings.codeRunnerLanguage)},
                                            {"ApiKey", m.settings.codeRunnerKey}});

@@ -17,7 +17,7 @@ public:
 
     /// Has the online code runner check a script. The listener gets its reply, a record whose `Errors`
     /// names what is wrong. Without such a reply a toast is shown and the listener is not called.
-    void luaCheck(const std::string& code, std::function<void(const Table& reply)> listener);
+    void luaCheck(const std::string& code, const std::function<void(const Table& reply)>& listener);
 
     WebTranslator translator;
 

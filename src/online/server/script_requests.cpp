@@ -11,7 +11,8 @@ ScriptRequests::ScriptRequests(Main& m, Transport& transport) : m(m), transport_
     offerToScripts();
 }
 
-void ScriptRequests::loadLua(const std::string& address, std::function<void(const std::string&)> done) {
+void ScriptRequests::loadLua(const std::string& address,
+                             const std::function<void(const std::string&)>& done) {
     const auto announceMissing = [this] {
         m.notices.animate_new_announce(
             m.Rus("Модуль не был загружен. Проверьте правильность скопированного и соединение с интернетом"),
@@ -31,19 +32,19 @@ void ScriptRequests::loadLua(const std::string& address, std::function<void(cons
     });
 }
 
-void ScriptRequests::loadEmptyLocaleString(const std::string& language, ValueCallback done) {
+void ScriptRequests::loadEmptyLocaleString(const std::string& language, const ValueCallback& done) {
     sendLocaleRequest(transport_.unprefixed("try_load_empty_locale_string", {{"language", language}}), done,
                       [this](const HttpAnswer& answer) { return decodeAnswer(m.lua, answer); });
 }
 
 void ScriptRequests::saveLocaleString(const std::string& language, const std::string& id,
-                                      const std::string& text, ValueCallback done) {
+                                      const std::string& text, const ValueCallback& done) {
     const form::Fields fields{{"language", language}, {"text", text}, {"id", id}};
     sendLocaleRequest(transport_.unprefixed("try_save_locale_string", fields), done, &HttpAnswer::body);
 }
 
 void ScriptRequests::sendLocaleRequest(HttpRequest post, const ValueCallback& done,
-                                       std::function<Value(const HttpAnswer&)> read) {
+                                       const std::function<Value(const HttpAnswer&)>& read) {
     transport_.send({
         .http = std::move(post),
         .newest = done ? Newest::Yields : Newest::Overtakes,
@@ -61,7 +62,7 @@ void ScriptRequests::offerToScripts() {
         if (!function.isFunction()) return {};
         return [guarded = m.sandbox.guard(function)](const Value& answer) { guarded({answer}); };
     };
-    const auto offer = [this](std::string name, auto operation) {
+    const auto offer = [this](const std::string& name, auto operation) {
         m.sandbox.definePerRun(std::move(name), [function = m.lua.function(operation)] { return function; });
     };
     offer("loadLua", [=, this](const Args& args) { loadLua(args.text(0), callbackOf(args[1])); });

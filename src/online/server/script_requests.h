@@ -17,18 +17,18 @@ public:
 
     /// Fetches a module's text from any address, and runs nothing. When there is none to be had, a toast
     /// says so and `done` is not called.
-    void loadLua(const std::string& address, std::function<void(const std::string&)> done);
+    void loadLua(const std::string& address, const std::function<void(const std::string&)>& done);
 
     /// The crowd translation. The first gives the decoded answer, the second its text; both give nil
     /// when they give up.
-    void loadEmptyLocaleString(const std::string& language, ValueCallback done);
+    void loadEmptyLocaleString(const std::string& language, const ValueCallback& done);
     void saveLocaleString(const std::string& language, const std::string& id, const std::string& text,
-                          ValueCallback done);
+                          const ValueCallback& done);
 
 private:
     void offerToScripts();
     void sendLocaleRequest(HttpRequest post, const ValueCallback& done,
-                           std::function<Value(const HttpAnswer&)> read);
+                           const std::function<Value(const HttpAnswer&)>& read);
 
     Main& m;
     Transport& transport_;

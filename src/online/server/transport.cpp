@@ -71,11 +71,11 @@ void Transport::resetCounter() {
     m.server.serverNotAvailable = false;
 }
 
-Callback Transport::alertGiveUp(std::string operation, Callback then) const {
+Callback Transport::alertGiveUp(const std::string& operation, const Callback& then) const {
     return [this, operation, then] { m.stories.serverError({.operation = operation}, then); };
 }
 
-Callback Transport::listGiveUp(Callback then) const {
+Callback Transport::listGiveUp(const Callback& then) const {
     return [this, then] {
         m.server.serverNotAvailable = true;
         m.busy.lockOut();

@@ -91,9 +91,9 @@ public:
     void resetCounter();
 
     /// A give-up that shows the server-error alert and calls `then` a second later.
-    Callback alertGiveUp(std::string operation, Callback then = {}) const;
+    Callback alertGiveUp(const std::string& operation, const Callback& then = {}) const;
     /// A give-up that does the same without the alert.
-    Callback listGiveUp(Callback then) const;
+    Callback listGiveUp(const Callback& then) const;
 
     /// For `onDropped`: a toast that says so.
     Callback announceDropped() const;

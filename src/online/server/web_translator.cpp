@@ -33,8 +33,8 @@ void WebTranslator::translateViaYandex(const std::string& text, Completion done,
     translate(text, language, std::move(done), {});
 }
 
-void WebTranslator::translate(const std::string& text, const std::string& language, Completion done,
-                              std::function<void()> onUnreachable) {
+void WebTranslator::translate(const std::string& text, const std::string& language, const Completion& done,
+                              const std::function<void()>& onUnreachable) {
     const std::string body = form::encode(
         {{"key", settings_.translationKey}, {"text", text}, {"lang", language.empty() ? "en" : language}});
     http_.post(formRequest(settings_.translationAddress, body), {},

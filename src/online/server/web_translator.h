@@ -16,8 +16,8 @@ public:
     void translateViaYandex(const std::string& text, Completion done, const std::string& language) override;
 
     /// As above, but a service that cannot be reached calls `onUnreachable`.
-    void translate(const std::string& text, const std::string& language, Completion done,
-                   std::function<void()> onUnreachable);
+    void translate(const std::string& text, const std::string& language, const Completion& done,
+                   const std::function<void()>& onUnreachable);
 
 private:
     Http& http_;

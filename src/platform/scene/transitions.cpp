@@ -132,7 +132,7 @@ void Transitions::cancel(const Node& node) {
     }
 }
 
-Transition Transitions::add(std::shared_ptr<State> state) {
+Transition Transitions::add(const std::shared_ptr<State>& state) {
     if (!state->live()) return {};
     TransitionOptions& options = state->options;
     options.time = std::max(options.time, options.iterations == 1 ? 0ms : kShortestRepeatedLap);

@@ -81,7 +81,7 @@ public:
 private:
     using State = Transition::State;
 
-    Transition add(std::shared_ptr<State> state);
+    Transition add(const std::shared_ptr<State>& state);
     void begin(State& state);
     void beginLap(State& state);
     void endLap(State& state);

@@ -10,7 +10,7 @@ namespace moon {
 
 void Forms::showAuthWindow() {
     const Form form = open();
-    const Group window = form.group();
+    const Group& window = form.group();
     const Callback leave = [this] {
         if (m.busy.isntLocked()) m.mainMenu.showMainMenu();
     };

@@ -29,6 +29,7 @@ TEST(BookSource, FollowsWhoAsksAndWhichCopiesExist) {
 
 std::vector<std::string> keysOf(const std::vector<Shelf>& shelves) {
     std::vector<std::string> keys;
+    keys.reserve(shelves.size());
     for (const Shelf& shelf : shelves) keys.push_back(shelf.key);
     return keys;
 }

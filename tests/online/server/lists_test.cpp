@@ -11,7 +11,8 @@ protected:
     /// Notes the name of the first book of each list that it is given.
     CatalogueCallback show() {
         return [this](std::optional<CatalogueAnswer> list) {
-            if (!list) return shown.push_back("nothing");
+            if (!list)
+                return shown.push_back("nothing");  // NOLINT(modernize-use-emplace): it returns nothing
             const auto& books =
                 list->kind == CatalogueAnswer::Kind::Shelves ? list->shelves["new"] : list->books;
             shown.push_back(books.empty() ? "empty" : books[0].name);

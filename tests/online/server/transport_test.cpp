@@ -12,7 +12,7 @@ protected:
 
     void askForComments() {
         client.readers.loadComments(
-            kBook, [this](const Table& list) { heard.push_back(list ? "list" : "nothing"); });
+            kBook, [this](const Table& list) { heard.emplace_back(list ? "list" : "nothing"); });
     }
 
     std::vector<std::string> heard;

@@ -45,7 +45,7 @@ protected:
     }
 
     /// Notes the name in `heard` at every tap.
-    void noteTaps(const Node& node, std::string name, bool consumes = false) {
+    void noteTaps(const Node& node, const std::string& name, bool consumes = false) {
         node.onTap([this, name, consumes](const TapEvent&) {
             heard.push_back(name);
             return consumes;

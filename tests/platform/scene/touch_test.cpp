@@ -34,18 +34,21 @@ TEST_F(Touches, FindWhatIsDrawnUnderTheFinger) {
         bool hit;
     };
     const Case cases[] = {
-        {"transparent", [](Group, Rect r) { r.setAlpha(0); }, {300, 300}, false},
-        {"transparent fill", [](Group, Rect r) { r.setFill(kTransparent); }, {300, 300}, true},
-        {"hit-testable", [](Group, Rect r) { r.setAlpha(0), r.setHitTestable(true); }, {300, 300}, true},
+        {"transparent", [](const Group&, const Rect& r) { r.setAlpha(0); }, {300, 300}, false},
+        {"transparent fill", [](const Group&, const Rect& r) { r.setFill(kTransparent); }, {300, 300}, true},
+        {"hit-testable",
+         [](const Group&, const Rect& r) { r.setAlpha(0), r.setHitTestable(true); },
+         {300, 300},
+         true},
         {"hidden parent",
-         [](Group g, Rect r) { g.setVisible(false), r.setHitTestable(true); },
+         [](const Group& g, const Rect& r) { g.setVisible(false), r.setHitTestable(true); },
          {300, 300},
          false},
-        {"turned away", [](Group, Rect r) { r.setRotation(45); }, {345, 345}, false},
-        {"turned under", [](Group, Rect r) { r.setRotation(45); }, {365, 300}, true},
-        {"clipped", [](Group, Rect r) { r.setScale(5); }, {410, 300}, false},
-        {"scaled parent", [](Group g, Rect) { g.setScale(2); }, {390, 300}, true},
-        {"flattened", [](Group, Rect r) { r.setXScale(0); }, {300, 300}, false},
+        {"turned away", [](const Group&, const Rect& r) { r.setRotation(45); }, {345, 345}, false},
+        {"turned under", [](const Group&, const Rect& r) { r.setRotation(45); }, {365, 300}, true},
+        {"clipped", [](const Group&, const Rect& r) { r.setScale(5); }, {410, 300}, false},
+        {"scaled parent", [](const Group& g, const Rect&) { g.setScale(2); }, {390, 300}, true},
+        {"flattened", [](const Group&, const Rect& r) { r.setXScale(0); }, {300, 300}, false},
     };
     for (const auto& [name, arrange, place, hit] : cases) {
         const auto container = Container::create(root, {.x = 300, .y = 300, .width = 200, .height = 200});
@@ -110,11 +113,12 @@ TEST_F(Touches, AButtonThatClosesItsScreenDoesNotTapThePageBehind) {
 }
 
 TEST_F(Touches, ATapFlipsASwitch) {
-    const auto box = Switch::create(root, {.sheet = {writePicture("box.png", Qt::red, Qt::blue), 100, 100},
-                                           .x = 100,
-                                           .y = 100,
-                                           .on = true,
-                                           .onChange = [&](bool on) { heard.push_back(on ? "on" : "off"); }});
+    const auto box =
+        Switch::create(root, {.sheet = {writePicture("box.png", Qt::red, Qt::blue), 100, 100},
+                              .x = 100,
+                              .y = 100,
+                              .on = true,
+                              .onChange = [&](bool on) { heard.emplace_back(on ? "on" : "off"); }});
     EXPECT_THAT(app.pixelAt({60, 100}), LooksLike(kBlue));
     app.tap(box);
     EXPECT_THAT(app.pixelAt({140, 100}), LooksLike(kRed));

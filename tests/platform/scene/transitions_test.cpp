@@ -7,7 +7,7 @@ using testing::ElementsAre;
 
 class Animation : public SceneTest {
 protected:
-    Callback note(std::string name) {
+    Callback note(const std::string& name) {
         return [this, name] { heard.push_back(name + " " + std::to_string(app.clock().elapsed().count())); };
     }
 

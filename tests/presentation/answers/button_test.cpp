@@ -67,6 +67,7 @@ TEST(ButtonLayout, PlacesRowsColumnsAndTheFullscreenStack) {
         area.firstPage = page == Page::FullscreenFirst;
         AnswerFlow flow(area);
         std::vector<double> tops;
+        tops.reserve(shapes.size());
         for (const ButtonShape& shape : shapes) tops.push_back(flow.place(shape, 40, 500));
         EXPECT_EQ(tops, expected) << name;
     }

@@ -106,8 +106,8 @@ TEST_F(AnswerDownloads, APlatesPicturesTakeTheirPlacesWheneverTheyArrive) {
     const Rect plate = plateOf(app, "Ответ");
     const std::vector<Node> nodes = plate.parent().children();
     const auto above = std::ranges::find(nodes, plate) + 1;
-    const Node ground = above[0];
-    const Node sword = above[1];
+    const Node& ground = above[0];
+    const Node& sword = above[1];
     EXPECT_EQ(above[2], app.findText("Ответ"));
     EXPECT_DOUBLE_EQ(ground.width(), plate.width());
     EXPECT_DOUBLE_EQ(sword.width(), 0.8 * plate.height());

@@ -30,7 +30,7 @@ std::filesystem::path shippedBundle() {
     return binaryDir() / "bundle";
 }
 
-TestCore::TestCore(TestCoreOptions options)
+TestCore::TestCore(const TestCoreOptions& options)
     : TestPlatform(options.platform), edition_(options.edition), settings_(options.settings) {
     for (const auto& [name, text] : options.documents) writeDocument(name, text);
     if (!options.vault.empty() && !options.platform.bundle.empty()) {

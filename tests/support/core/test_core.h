@@ -65,7 +65,7 @@ std::filesystem::path shippedBundle();
 /// A running `Core` on a `TestPlatform`.
 class TestCore : public TestPlatform {
 public:
-    explicit TestCore(TestCoreOptions options = {});
+    explicit TestCore(const TestCoreOptions& options = {});
 
     Core& core() const { return *core_; }
     Core* operator->() const { return core_.get(); }

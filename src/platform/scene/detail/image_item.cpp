@@ -20,7 +20,11 @@ QSizeF completed(Size wanted, QSizeF own) {
 
 /// Halves a side while it stays above what is needed, since a transform samples only four pixels.
 int reduced(int side, double needed) {
-    while (side > 1 && side / 2 >= needed) side /= 2;
+    while (side > 1) {
+        const int half = side / 2;
+        if (half < needed) break;
+        side = half;
+    }
     return side;
 }
 
@@ -80,7 +84,9 @@ void ImageItem::paint(const Canvas& canvas) const {
 }
 
 QRect ImageItem::source() const {
-    const QPointF corner(frame_ % columns() * frameSize_.width(), frame_ / columns() * frameSize_.height());
+    const int column = frame_ % columns();
+    const int row = frame_ / columns();
+    const QPointF corner(column * frameSize_.width(), row * frameSize_.height());
     const QSizeF kept = picture_.pixels.size();
     const auto toPixels =
         QTransform::fromScale(kept.width() / picture_.size.width(), kept.height() / picture_.size.height());

@@ -43,7 +43,7 @@ TEST(Background, OneStaysWhateverTheOrderOfQuickChanges) {
 }
 
 TEST(Background, TheSingleBookEditionKeepsItsBlackWhateverImageIsAsked) {
-    for (AppSetup setup : {shippedBook(), library()}) {
+    for (const AppSetup& setup : {shippedBook(), library()}) {
         TestApp app(setup);
         app.m().background.setNewBG("bg5.jpg", 0.35);
         app.wait(1s);

@@ -239,8 +239,8 @@ void Launcher::openNumbered(const BookDownload& download) {
     takeServerCopy();
 }
 
-void Launcher::failNumbered(std::optional<std::string> message) {
-    if (message) m.alerts.showAlert(m.Rus("Упс"), std::move(message), {m.Rus("OK")});
+void Launcher::failNumbered(const std::optional<std::string>& message) {
+    if (message) m.alerts.showAlert(m.Rus("Упс"), message, {m.Rus("OK")});
     m.pipeline.lockAuthorCabinet = false;
     m.busy.lockOut();
     // The caller may have cleared the screen for the book.

@@ -55,7 +55,7 @@ private:
     void askWhichCopy(const LaunchFacts& facts, const Callback& takeServerCopy);
 
     void openNumbered(const BookDownload& download);
-    void failNumbered(std::optional<std::string> message);
+    void failNumbered(const std::optional<std::string>& message);
 
     Main& m;
     Timer nextStep_;

@@ -143,7 +143,7 @@ void BookRequests::isAuthor(BookId book, const std::function<void(bool)>& done) 
     });
 }
 
-void BookRequests::sendForText(std::string operation, HttpRequest post, const TextCallback& done) {
+void BookRequests::sendForText(const std::string& operation, HttpRequest post, const TextCallback& done) {
     transport_.send({
         .http = std::move(post),
         .newest = Newest::Yields,
@@ -151,7 +151,7 @@ void BookRequests::sendForText(std::string operation, HttpRequest post, const Te
             [done](const HttpAnswer& answer) {
                 if (done) done(answer.body);
             },
-        .giveUp = transport_.alertGiveUp(std::move(operation), bound(done, std::nullopt)),
+        .giveUp = transport_.alertGiveUp(operation, bound(done, std::nullopt)),
     });
 }
 

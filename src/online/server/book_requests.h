@@ -49,7 +49,7 @@ public:
     void isAuthor(BookId book, const std::function<void(bool)>& done);
 
 private:
-    void sendForText(std::string operation, HttpRequest post, const TextCallback& done);
+    void sendForText(const std::string& operation, HttpRequest post, const TextCallback& done);
     void receiveBookAndInfo(const BookAndInfoRequest& request, const std::string& text);
     void noteTransfer();
 

@@ -63,7 +63,7 @@ void ScriptRequests::offerToScripts() {
         return [guarded = m.sandbox.guard(function)](const Value& answer) { guarded({answer}); };
     };
     const auto offer = [this](const std::string& name, auto operation) {
-        m.sandbox.definePerRun(std::move(name), [function = m.lua.function(operation)] { return function; });
+        m.sandbox.definePerRun(name, [function = m.lua.function(operation)] { return function; });
     };
     offer("loadLua", [=, this](const Args& args) { loadLua(args.text(0), callbackOf(args[1])); });
     offer("loadEmptyLocaleString",

@@ -30,7 +30,7 @@ std::optional<std::string> firstTextElement(std::string_view xml) {
 
 void WebTranslator::translateViaYandex(const std::string& text, Completion done,
                                        const std::string& language) {
-    translate(text, language, std::move(done), {});
+    translate(text, language, done, {});
 }
 
 void WebTranslator::translate(const std::string& text, const std::string& language, const Completion& done,

@@ -118,7 +118,7 @@ Transition Transitions::from(const Node& node, TransitionOptions options) {
         std::swap(from, to);
         (node.*property->set)(from);
     }
-    return add(std::move(state));
+    return add(state);
 }
 
 Transition Transitions::run(Owner owner, TransitionOptions options) {

@@ -33,7 +33,7 @@ std::string chainOfPages(int count) {
     return book + "]";
 }
 
-TestEngine::TestEngine(TestCoreOptions options) : TestCore(std::move(options)) {
+TestEngine::TestEngine(const TestCoreOptions& options) : TestCore(options) {
     start();
 }
 

@@ -91,7 +91,7 @@ class TestEngine : public TestCore {
 public:
     static constexpr BookId kBook = Edition::kGlassBeacon;
 
-    explicit TestEngine(TestCoreOptions options = {});
+    explicit TestEngine(const TestCoreOptions& options = {});
 
     Engine& engine() const { return *engine_; }
     Engine* operator->() const { return engine_.get(); }

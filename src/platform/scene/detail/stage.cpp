@@ -19,7 +19,8 @@ void Stage::invalidate() {
 }
 
 void Stage::setKeyboardFocus(const TextInput& input) {
-    const TextInput gaining = input;
+    // A copy, since the input may be the focus itself, which the exchange below replaces.
+    const TextInput gaining = input;  // NOLINT(performance-unnecessary-copy-initialization)
     if (gaining == keyboardFocus_) return;
     const TextInput losing = std::exchange(keyboardFocus_, gaining);
     if (losing || gaining) invalidate();

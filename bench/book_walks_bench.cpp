@@ -14,6 +14,8 @@ template <class Walk>
 void measure(benchmark::State& state, Walk walk, const char* budget = "budget: 150 ms for 20000, linear") {
     Lua lua;
     const Pages pages(json::decode(lua, bookText(static_cast<int>(state.range()))).asTable());
+    // Making the book leaves a collection of all of it due, which would fall on the first walks.
+    lua.collectGarbage();
     for ([[maybe_unused]] const auto iteration : state) benchmark::DoNotOptimize(walk(pages));
     state.SetLabel(budget);
     state.SetComplexityN(state.range());

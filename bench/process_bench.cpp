@@ -14,38 +14,117 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Qt reports each frame that the window hands to the screen as a line on the error stream.
+constexpr const char* kFrameLogRules = "qt.widgets.painting.info=true";
+constexpr std::string_view kFrameShown = "qt.widgets.painting: Flushing ";
+/// Far beyond any start, even on a busy machine.
+constexpr Seconds kGiveUp = 60s;
+
 /// A first launch of the single-book edition, which has come as far as its page.
 class Run {
 public:
-    explicit Run(const fs::path& bundle) {
+    /// Watching the frames costs the app a line of log for each of them.
+    enum class Frames { Watched, Unwatched };
+
+    explicit Run(const fs::path& bundle, Frames frames = Frames::Unwatched)
+        : watchesFrames_(frames == Frames::Watched) {
         process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.setStandardErrorFile(QProcess::nullDevice());
+        if (watchesFrames_) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("QT_LOGGING_RULES", kFrameLogRules);
+            process_.setProcessEnvironment(environment);
+            process_.setReadChannel(QProcess::StandardError);
+        } else {
+            process_.setStandardErrorFile(QProcess::nullDevice());
+        }
         process_.start(QString::fromStdString(test::binaryDir() / "glass-beacon"),
                        {"--size", "720x1280", "--data-dir", QString::fromStdString(data_.path()),
                         "--bundle-dir", QString::fromStdString(bundle)});
-        while (!fs::exists(data_.path() / "documents" / book_key::last::lastLaunch)) {
-            if (process_.waitForFinished(1) || process_.state() == QProcess::NotRunning) {
-                throw std::runtime_error("the app did not start");
-            }
-        }
     }
     ~Run() {
         process_.kill();
         process_.waitForFinished();
     }
 
+    /// Until the first frame after the page show has begun. A page show first saves the reading
+    /// position and then draws the page in the same step, so every frame that follows the saved
+    /// position holds the page.
+    void waitForPage() {
+        if (!watchesFrames_) throw std::logic_error("the frames are not watched");
+        // The single-book edition stores no position before it shows its first page.
+        awaitFile([this] { return hasKeyEnding(book_key::currentPage.text); });
+        forgetFrames();
+        while (!framesShown()) awaitOutput();
+    }
+
+    /// Until the mark that a page show stores 350 ms after its page was drawn.
+    void waitForLaunchMark() {
+        awaitFile([this] { return fs::exists(documents() / book_key::last::lastLaunch); });
+    }
+
     std::int64_t id() const { return process_.processId(); }
 
 private:
+    fs::path documents() const { return data_.path() / "documents"; }
+
+    bool hasKeyEnding(std::string_view ending) const {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(documents(), error)) {
+            if (entry.path().filename().string().ends_with(ending)) return true;
+        }
+        return false;
+    }
+
+    template <class Condition>
+    void awaitFile(Condition condition) {
+        while (!condition()) awaitOutput();
+    }
+
+    /// Waits a millisecond at most, and keeps what the app wrote meanwhile.
+    void awaitOutput() {
+        if (process_.waitForFinished(0) || process_.state() == QProcess::NotRunning) {
+            throw std::runtime_error("the app did not start");
+        }
+        if (std::chrono::steady_clock::now() > giveUp_)
+            throw std::runtime_error("the app did not come so far");
+        if (!watchesFrames_) return void(process_.waitForFinished(1));
+        process_.waitForReadyRead(1);
+        output_ += process_.readAllStandardError().toStdString();
+    }
+
+    /// Drops all that the app has written so far: those frames came before the call.
+    void forgetFrames() {
+        process_.waitForReadyRead(0);
+        static_cast<void>(process_.readAllStandardError());
+        output_.clear();
+    }
+
+    bool framesShown() const { return output_.find(kFrameShown) != std::string::npos; }
+
+    bool watchesFrames_;
+    std::chrono::steady_clock::time_point giveUp_ = std::chrono::steady_clock::now() + kGiveUp;
     test::TempDir data_;
     QProcess process_;
+    std::string output_;
 };
 
+/// Also counts the time to the launch mark, which older figures were taken at.
 void startToPage(benchmark::State& state) {
+    double toMark = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         std::optional<Run> run;
-        state.SetIterationTime(millisecondsOf([&] { run.emplace(test::binaryDir() / "bundle"); }) / 1000);
+        const auto start = std::chrono::steady_clock::now();
+        const auto since = [&] {
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        };
+        run.emplace(test::binaryDir() / "bundle", Run::Frames::Watched);
+        run->waitForPage();
+        state.SetIterationTime(since() / 1000);
+        run->waitForLaunchMark();
+        toMark += since();
     }
+    state.counters["launch_mark_ms"] = toMark / static_cast<double>(state.iterations());
     state.SetLabel("budget: 700 ms");
 }
 BENCHMARK(startToPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
@@ -55,7 +134,8 @@ void largeBookAtRest(benchmark::State& state) {
     constexpr Seconds kRest = 5s;
     const std::string book = bookText(kLargeBookPages);
     const test::TestApp withBundle(test::singleBook(book));
-    const Run run(withBundle.directories().bundle);
+    Run run(withBundle.directories().bundle);
+    run.waitForLaunchMark();
     std::this_thread::sleep_for(kSettleTime);
 
     const double before = processorSeconds(run.id());

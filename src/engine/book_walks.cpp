@@ -21,9 +21,22 @@ public:
         bool lenient;
     };
 
+    /// Pages from 1 to `pageCount` are marked in a dense table; a book's ids rarely lie outside.
+    explicit Walk(int pageCount) : reachedInBook_(static_cast<std::size_t>(std::max(pageCount, 0)) + 1) {}
+
     /// False when the page had been reached before.
-    bool reach(PageId page) { return reached_.insert(page).second; }
-    int reachedPages() const { return static_cast<int>(reached_.size()); }
+    bool reach(PageId page) {
+        bool fresh = true;
+        if (inBook(page)) {
+            fresh = !reachedInBook_[page];
+            reachedInBook_[page] = true;
+        } else {
+            fresh = reachedElsewhere_.insert(page).second;
+        }
+        reachedPages_ += fresh ? 1 : 0;
+        return fresh;
+    }
+    int reachedPages() const { return reachedPages_; }
 
     /// The page's answers come next, before the rest of the present page's.
     void enter(PageId id, const Page& page, bool lenient = false) {
@@ -48,7 +61,13 @@ private:
         int position = 0;
     };
 
-    std::unordered_set<PageId> reached_;
+    bool inBook(PageId page) const {
+        return page >= 0 && static_cast<std::size_t>(page) < reachedInBook_.size();
+    }
+
+    std::vector<bool> reachedInBook_;
+    std::unordered_set<PageId> reachedElsewhere_;
+    int reachedPages_ = 0;
     std::vector<Frame> path_;
 };
 
@@ -106,9 +125,9 @@ private:
     }
 
     bool isWritten(const Page& page) const {
-        const std::string text = page.text();
-        return !text.empty() &&
-               std::ranges::find(search_.placeholderTexts, text) == search_.placeholderTexts.end();
+        return page.hasText() && std::ranges::none_of(search_.placeholderTexts, [&](const std::string& text) {
+                   return page.textIs(text);
+               });
     }
 
     void record(DeadEnd deadEnd) {
@@ -119,7 +138,7 @@ private:
 
     const Pages& pages_;
     const DeadEndSearch& search_;
-    Walk walk_;
+    Walk walk_{pages_.table().size()};
     DeadEnds result_;
 };
 
@@ -131,11 +150,11 @@ DeadEnds findDeadEnds(const Pages& pages, const DeadEndSearch& search) {
 
 BookMeasure measureBook(const Pages& pages, const std::function<bool(PageId)>& visited) {
     BookMeasure measure;
-    Walk walk;
+    Walk walk(pages.table().size());
     const auto visit = [&](PageId id) {
         if (!pages.has(id) || !walk.reach(id)) return;
         const Page page = pages.page(id);
-        measure.letters += utf8::length(page.text());
+        measure.letters += page.letters();
         if (visited(id)) ++measure.visitedPages;
         walk.enter(id, page);
     };

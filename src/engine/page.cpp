@@ -3,6 +3,7 @@
 #include "core/ui/paint_values.h"
 #include "script/lua.h"
 #include "script/tables.h"
+#include "script/utf8.h"
 
 namespace moon {
 
@@ -24,6 +25,21 @@ std::optional<std::string> Answer::imageUrl() const {
 
 Page Page::make(Lua& lua, PageId id, std::string_view text) {
     return Page(lua.record({{field::id, id}, {field::text, text}, {field::answers, lua.newTable()}}));
+}
+
+bool Page::hasText() const {
+    if (const auto view = table_.textView(field::text)) return !view->empty();
+    return !text().empty();
+}
+
+bool Page::textIs(std::string_view expected) const {
+    if (const auto view = table_.textView(field::text)) return *view == expected;
+    return text() == expected;
+}
+
+int Page::letters() const {
+    if (const auto view = table_.textView(field::text)) return utf8::length(*view);
+    return utf8::length(text());
 }
 
 std::vector<Answer> Page::answers() const {
@@ -55,7 +71,7 @@ std::optional<PageId> Pages::firstUnusedPage() const {
     std::vector<bool> used(static_cast<std::size_t>(last) + 1);
     for (PageId id = kFirstPage; id <= last; ++id) {
         const Page current = page(id);
-        if (!current || current.hasAnswers() || !current.text().empty()) used[id] = true;
+        if (!current || current.hasAnswers() || current.hasText()) used[id] = true;
         for (const Answer& answer : current.answers()) {
             const auto target = answer.id();
             if (target && target->page >= kFirstPage && target->page <= last) used[target->page] = true;

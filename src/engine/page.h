@@ -62,6 +62,11 @@ public:
     std::optional<PageId> id() const { return table_.get(field::id).toInt(); }
     std::string text() const { return table_.get(field::text).toText().value_or(""); }
     void setText(std::string_view text) const { table_.set(field::text, text); }
+    // Walks over a whole book ask these, which read a long text where it lies.
+    bool hasText() const;
+    bool textIs(std::string_view text) const;
+    /// The length of the text in characters.
+    int letters() const;
 
     /// In display order, up to the first gap. Element 0 is the answer at position 1.
     std::vector<Answer> answers() const;

@@ -46,15 +46,7 @@ std::optional<int> PartedList::storedLength() const {
 bool PartedList::write(const Table& list, WriteOptions options) {
     const int count = table::lengthBeforeGap(list);
     if (count > partSize_) return writeParts(list, count, options);
-    return core_.storage.saveData(key_, encodeEntries(list, 1, count)) && removePartsFrom(1);
-}
-
-std::string PartedList::encodeEntries(const Table& list, int first, int last) const {
-    const Table entries = core_.lua.newTable();
-    for (int position = first; position <= last; ++position) {
-        entries.set(position - first + 1, list.get(position));
-    }
-    return json::encode(entries);
+    return core_.storage.saveData(key_, json::encodeEntries(list, 1, count)) && removePartsFrom(1);
 }
 
 bool PartedList::writeParts(const Table& list, int count, WriteOptions options) {
@@ -62,7 +54,8 @@ bool PartedList::writeParts(const Table& list, int count, WriteOptions options) 
     // From the last to the first: a reader comes to a new part only once all behind it is written.
     for (int part = lastPart; part >= 1; --part) {
         const std::string key = partKey(part);
-        std::string text = encodeEntries(list, (part - 1) * partSize_ + 1, std::min(part * partSize_, count));
+        std::string text =
+            json::encodeEntries(list, (part - 1) * partSize_ + 1, std::min(part * partSize_, count));
         if (!options.everyPart && core_.platform.files.read(Directory::Documents, key) == text) continue;
         if (!core_.storage.saveData(key, std::move(text))) return false;
     }

@@ -41,7 +41,6 @@ public:
 private:
     std::string partKey(int part) const { return key_ + "_part" + std::to_string(part); }
     bool stored(const std::string& key) const;
-    std::string encodeEntries(const Table& list, int first, int last) const;
     bool writeParts(const Table& list, int count, WriteOptions options);
     bool removePartsFrom(int first);
 

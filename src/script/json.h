@@ -32,6 +32,9 @@ enum class Layout { Compact, Indented };
 
 /// The escaped form.
 std::string encode(const Value& value);
+/// The escaped form of the list's entries from `first` to `last`, as `encode` writes a list that
+/// holds just them. Makes no table, so a long list can be written in slices without garbage.
+std::string encodeEntries(const Table& list, int first, int last);
 /// Plain JSON.
 std::string encode2(const Value& value, Layout layout = Layout::Compact);
 

@@ -92,6 +92,19 @@ public:
         }
     }
 
+    /// The entries from `first` to `last` as one list, as if they were a table of their own.
+    void writeEntries(const Table& list, int first, int last) {
+        const detail::PushedTable table(list);
+        L = table.L;
+        if (!table) return writeNull();
+        sink_.StartArray();
+        for (int position = first; position <= last; ++position) {
+            lua_rawgeti(L, -1, position);
+            writeAndPop();
+        }
+        sink_.EndArray();
+    }
+
 private:
     void writeAndPop() {
         switch (lua_type(L, -1)) {
@@ -192,6 +205,13 @@ std::string write(const Value& value, Form form, Layout layout) {
 
 std::string encode(const Value& value) {
     return write(value, Form::Escaped, Layout::Compact);
+}
+
+std::string encodeEntries(const Table& list, int first, int last) {
+    Output output{.form = Form::Escaped};
+    rapidjson::Writer<Output> sink(output);
+    ValueWriter(output, sink).writeEntries(list, first, last);
+    return std::move(output.text);
 }
 
 std::string encode2(const Value& value, Layout layout) {

@@ -15,6 +15,13 @@ using detail::State;
 
 constexpr const char* kNativeMetatable = "moon.native";
 
+// Most of a reader's heap is the open book, which lives as long as the book is open. Lua's default
+// waits until the heap has doubled before it collects, which lets a large book's run gather tens of
+// megabytes of garbage. Instead a collection begins as soon as the last one has ended, and works
+// fast enough to end before a page turn's garbage can add up to much.
+constexpr int kCollectorPause = 100;
+constexpr int kCollectorStepMultiplier = 1000;
+
 void* allocate(void* state, void* block, std::size_t oldSize, std::size_t newSize) {
     return static_cast<State*>(state)->watchdog.reallocate(block, oldSize, newSize);
 }
@@ -111,6 +118,8 @@ Lua::Lua() : state_(std::make_shared<State>()) {
     lua_setfield(L, -2, "__gc");
     lua_pop(L, 1);
     library::open(*this);
+    lua_gc(L, LUA_GCSETPAUSE, kCollectorPause);
+    lua_gc(L, LUA_GCSETSTEPMUL, kCollectorStepMultiplier);
 }
 
 Lua::~Lua() {

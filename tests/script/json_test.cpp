@@ -24,6 +24,13 @@ TEST_F(Json, WritesTheEscapedForm) {
     EXPECT_EQ(json::encode2(lua.record({{"a", "+"}}), json::Layout::Indented), "{\n  \"a\": \"+\"\n}");
 }
 
+TEST_F(Json, WritesASliceOfAListAsAListOfItsOwn) {
+    const Table list = evaluate("return {5, {2, 7}, 'a+b', 9}").asTable();
+    EXPECT_EQ(json::encodeEntries(list, 2, 3), R"([[2,7],"a<plus>b"])");
+    EXPECT_EQ(json::encodeEntries(list, 1, 4), json::encode(list));
+    EXPECT_EQ(json::encodeEntries(list, 3, 2), "[]");
+}
+
 TEST_F(Json, WhatIsWrittenReadsBackExactly) {
     const Value original = evaluate(R"(
         local all = {'<s>n', '<amp>', '\\<plus>', '<<s>>', '<s&>', '\0\1\127\255', ['<s>'] = '',

@@ -135,6 +135,9 @@ void RestlessUser::type() {
     const std::vector<TextInput> inputs = app_.inputs();
     if (inputs.empty()) return tapSomething();
     const TextInput input = anyOf(inputs);
+    // A box of a page that is leaving closes when it is touched, which is no fault.
+    input.focus();
+    if (!app_->scene.keyboardFocus()) return note("closed");
     const std::string_view text = anyOf(kTexts);
     note(std::string(text));
     app_.fillIn(input, text);

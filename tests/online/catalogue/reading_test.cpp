@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/core.h"
+#include "engine/answer_timers.h"
 #include "engine/stories.h"
 #include "online/catalogue/catalogue.h"
 #include "online/catalogue/launcher.h"
@@ -192,6 +193,42 @@ TEST_F(Library, ABookOpenedByNumberGoesOnFromWhereTheDeviceLeftIt) {
     app.wait(2s);
     app.tap("Продолжить");
     EXPECT_TRUE(app.waitFor("Ветер на вершине")) << app.describeScreen();
+}
+
+TEST_F(Library, AnAnswerTimerOutlastsAnotherBookReadInBetween) {
+    const BookId bakery = server.library
+                              .addBook({.name = "Пекарня", .pages = asUploaded(R"([
+        {"id": 1, "text": "У пекарни", "answers": [{"id": 2, "text": "Зайти"}]},
+        {"id": 2, "text": "В пекарне жарко", "answers": [
+            {"id": 2, "text": "Поставить пирог", "launchtimer": ["oven", 600]},
+            {"id": 3, "text": "Достать пирог", "timer": ["oven", 600]}]},
+        {"id": 3, "text": "Пирог готов", "answers": []}])")})
+                              .id;
+    const auto open = [&](BookId number, const char* answer) {
+        app.m().launcher.loadExactQuestWithoutInfo(number);
+        if (app.waitFor("Продолжить", 5s)) app.tap("Продолжить");
+        ASSERT_SEES(app, answer);
+        app.wait(2s);
+    };
+    ASSERT_NO_FATAL_FAILURE(open(bakery, "Зайти"));
+    app.tap("Зайти");
+    ASSERT_SEES(app, "Поставить пирог");
+    app.wait(2s);
+    app.tap("Поставить пирог");
+    app.wait(2s);
+    ASSERT_TRUE(app.m().answerTimers.find("oven"));
+
+    ASSERT_NO_FATAL_FAILURE(open(book, "Войти"));
+    EXPECT_FALSE(app.m().answerTimers.find("oven"));
+    ASSERT_NO_FATAL_FAILURE(open(bakery, "Зайти"));
+    const auto oven = app.m().answerTimers.find("oven");
+    ASSERT_TRUE(oven) << "the page drawn first wrote the other book's timers over the bakery's";
+    EXPECT_TRUE(oven->isActive);
+    app.tap("Зайти");
+    ASSERT_SEES(app, "Достать пирог");
+    app.wait(2s);
+    app.tap("Достать пирог");
+    EXPECT_FALSE(app.shows("Пирог готов"));
 }
 
 TEST_F(Library, QuickBooksOfferEachUnseenBookOnce) {

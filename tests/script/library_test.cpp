@@ -27,6 +27,8 @@ TEST_F(Library, PatternsWorkAsInLua) {
         {"('f(a(b)c)d'):match('%b()')", R"x("(a(b)c)")x"},
         {"('say *hi* now'):match('(%p)(.-)%1')", R"("*","hi")"},
         {"('a-]$^'):match('[]-]+$[%^]')", R"("-]$^")"},
+        {"('$]b'):match('[a-%]]+')", R"("]")"},
+        {"('x5%'):match('[a-%%d]+')", R"("5")"},
         {"('color colour'):gsub('colou?r', '<%0>')", R"("<color> <colour>",2)"},
         {"('THE (quick) fox'):gsub('%f[%a]%l+', string.upper, 1)", R"("THE (QUICK) fox",1)"},
         {"('$a $b'):gsub('$(%w)', {a = 1})", R"("1 $b",2)"},
@@ -45,7 +47,7 @@ TEST_F(Library, PatternsWorkAsInLua) {
     };
     for (const auto& [expression, expected] : kCases) EXPECT_EQ(results(expression), expected) << expression;
 
-    for (const std::string pattern : {"%", "[a", "[a-", "(a", "a)", "%1", "(%1)", "%b(", "%fa"}) {
+    for (const std::string pattern : {"%", "[a", "[a-", "[a-%]", "(a", "a)", "%1", "(%1)", "%b(", "%fa"}) {
         EXPECT_FALSE(run("string.match('a', '" + pattern + "')").ok()) << pattern;
     }
 }

@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "script/lua.h"
 
@@ -101,20 +102,35 @@ private:
         return set;
     }
 
-    /// After the "[". The first character never closes the set.
+    /// After the "[". Where the set ends and what it holds are read apart, as the interpreter
+    /// reads them, so that a range may end in a "%": "[a-%]]" holds the range and "]".
     CharacterSet bracketed() {
-        constexpr const char* kFault = "malformed pattern (missing ']')";
         CharacterSet set{.negated = take("^")};
-        do {
-            if (take("%")) {
-                addEscaped(set, next(kFault));
+        const std::vector<char32_t> content = setContent();
+        for (std::size_t at = 0; at < content.size(); ++at) {
+            if (content[at] == '%') {
+                // A "%" that a range has left last escapes the closing "]".
+                addEscaped(set, ++at < content.size() ? content[at] : U']');
+            } else if (at + 2 < content.size() && content[at + 1] == '-') {
+                set.ranges.emplace_back(content[at], content[at + 2]);
+                at += 2;
             } else {
-                const char32_t first = next(kFault);
-                const bool isRange = !rest_.starts_with("-]") && take("-");
-                set.ranges.emplace_back(first, isRange ? next(kFault) : first);
+                set.ranges.emplace_back(content[at], content[at]);
             }
-        } while (!take("]"));
+        }
         return set;
+    }
+
+    /// Up to the "]" that ends the set, which is taken. The first character never ends it, nor
+    /// one that follows a "%".
+    std::vector<char32_t> setContent() {
+        constexpr const char* kFault = "malformed pattern (missing ']')";
+        std::vector<char32_t> content;
+        do {
+            content.push_back(next(kFault));
+            if (content.back() == '%' && !rest_.empty()) content.push_back(next(kFault));
+        } while (!take("]"));
+        return content;
     }
 
     static void addEscaped(CharacterSet& set, char32_t code) {

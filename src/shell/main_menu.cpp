@@ -52,9 +52,9 @@ void drawMenuButton(Main& m, const Group& parent, const MenuButton& button) {
 
 }  // namespace
 
-void MainMenuScreen::showMainMenu() {
+void MainMenuScreen::showMainMenu(MenuLeadOn leadOn) {
     m.scene.dropKeyboardFocus();
-    if (m.profile.liteVersion()) {
+    if (leadOn == MenuLeadOn::ToCatalogue && m.profile.liteVersion()) {
         m.timers.after(1s, [this] { resetAll(); });
         m.timers.after(2s, [this] { readOnlineBooksFunc(); });
         return;
@@ -83,7 +83,10 @@ void MainMenuScreen::askToExit() {
         {.header = m.Rus("Выход из приложения"),
          .text = m.Rus("Вы уверены, что хотите выйти из приложения Лунные свитки?"),
          .answers = {{.text = m.Rus("Да"), .afterClose = [this] { m.system.requestExit(); }},
-                     {.text = m.Rus("Нет")}}});
+                     // The wait screen's way out asks this too, after the menu has gone for a list.
+                     {.text = m.Rus("Нет"), .afterClose = [this] {
+                          if (!menuGroup) showMainMenu(MenuLeadOn::Nowhere);
+                      }}}});
 }
 
 void MainMenuScreen::slideMenuOut() {

@@ -9,13 +9,17 @@ enum class AccountForm;
 enum class ListCommand;
 struct Main;
 
+/// Whether a reader of a catalogue other than the Russian one is sent on to that catalogue.
+enum class MenuLeadOn { ToCatalogue, Nowhere };
+
 /// The main menu and the actions that its buttons and the side menu share.
 class MainMenuScreen {
 public:
     explicit MainMenuScreen(Main& m) : m(m) {}
 
-    /// Closes the book. A reader whose catalogue is not the Russian one gets that catalogue instead.
-    void showMainMenu();
+    /// Closes the book. A reader whose catalogue is not the Russian one gets that catalogue instead,
+    /// unless `leadOn` says otherwise: once that catalogue has failed, the menu stays until the reader acts.
+    void showMainMenu(MenuLeadOn leadOn = MenuLeadOn::ToCatalogue);
 
     // Each action slides the given group away, when there is one.
     void readBestBooksFunc(const Group& leaving = {});

@@ -83,7 +83,8 @@ void Catalogue::showBooks(const std::optional<CatalogueAnswer>& answer) {
     m.connectivity.checkInternet();
     if (!answer && (m.book.canEdit || m.profile.getBoughtBooksSorted().empty())) {
         previosBookId.reset();
-        return m.mainMenu.showMainMenu();
+        // The list has failed or is empty, so leading on to the catalogue would only ask again.
+        return m.mainMenu.showMainMenu(MenuLeadOn::Nowhere);
     }
 
     clearStage();

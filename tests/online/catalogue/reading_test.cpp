@@ -77,6 +77,27 @@ TEST(FirstLaunch, LeadsToABook) {
     EXPECT_EQ(app.m().book.bookId(), 1003);
 }
 
+TEST(FirstLaunch, InAnotherLanguageEndsAtTheMainMenuWhenTheCatalogueFails) {
+    for (const Fault fault : {Fault::Drop, Fault::Garble}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        ShippedServer server;
+        AppSetup setup = connectedTo(server, newLibrary());
+        setup.system.preferredLanguage = "en";
+        TestApp app(setup);
+        server.inject(fault, "get_all_books", TestServer::kAlways);
+        app.tapImage("httpscontent.moon-scrolls.examplebooks1003cover.jpg");
+        app.tap(app.m().Rus("Играть"));
+        ASSERT_TRUE(app.waitUntil([&] { return app.showsImage("polka.jpg"); }, kPatience))
+            << app.describeScreen();
+        const std::size_t asked = server.requests("get_all_books").size();
+        app.wait(kPatience);
+        EXPECT_EQ(server.requests("get_all_books").size(), asked) << "nothing asks again unbidden";
+        EXPECT_TRUE(app.showsImage("polka.jpg")) << app.describeScreen();
+        app.press(Key::Escape);
+        EXPECT_TRUE(app.shows(app.m().Rus("Выход из приложения")));
+    }
+}
+
 TEST_F(Library, ABookFromTheServerIsLikedAndContinuedAfterARestart) {
     app.m().storage.saveData("totalTimeInApp", 100'000);
     ASSERT_NO_FATAL_FAILURE(load());
@@ -147,6 +168,18 @@ TEST_F(Library, AListThatFailsEndsAtTheMainMenuWithAMessage) {
         app.wait(10s);
         ASSERT_SEES(app, "Больше квестов онлайн");
     }
+}
+
+TEST_F(Library, TheWaitScreensCancelOverAListLeavesTheMainMenu) {
+    server.inject(Fault::Hold, "get_all_books");
+    browse();
+    app.wait(10s);
+    app.tap("Отмена");
+    app.tap("Нет");
+    app.wait(2s);
+    EXPECT_TRUE(app.shows("Больше квестов онлайн")) << app.describeScreen();
+    app.press(Key::Back);
+    EXPECT_TRUE(app.shows("Выход из приложения"));
 }
 
 TEST_F(Library, ANumberThatFailsGivesAnAlertAndFreesTheLock) {

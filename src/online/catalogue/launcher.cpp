@@ -133,8 +133,33 @@ void Launcher::loadFromDeviceInstead() {
 }
 
 void Launcher::loadFromServer() {
-    m.server.books.loadExactBook(
-        *m.book.bookId(), [this](BookDownload download) { m.stories.showLoadedBook(std::move(download)); });
+    m.server.books.loadExactBook(*m.book.bookId(), [this](BookDownload download) {
+        if (hasNothingToRead(download)) return refuseToRead();
+        m.stories.showLoadedBook(std::move(download));
+    });
+}
+
+bool Launcher::hasNothingToRead(const BookDownload& download) const {
+    // Without a preview the reader is still looking at the list, which is the place to say why.
+    return download.outcome == BookDownload::Outcome::Empty && !m.book.canEdit &&
+           m.book.bookId() == download.book && !m.stories.dontLoadNextBook && !m.book.isDemoPage &&
+           m.catalogue.booksGroup;
+}
+
+void Launcher::refuseToRead() {
+    const bool ownList = m.catalogue.lastAllBooksCommand == ListCommand::MyBooks;
+    m.stories.closeBook();
+    m.storage.saveData(book_key::last::storyName, "");
+    m.busy.lockOut();
+    // The list was fading out under the book.
+    m.transitions.cancel(m.catalogue.booksGroup);
+    m.catalogue.booksGroup.setAlpha(1);
+    m.alerts.showAlert(m.Rus("Внимание"),
+                       ownList ? m.Rus("В этой книге ещё нет ни одной страницы. Чтобы начать её писать, "
+                                       "нажмите на карандаш.")
+                               : m.Rus("Произошла ошибка при открытии. Квест не опубликован или повреждён. "
+                                       "Приносим свои извинения."),
+                       {m.Rus("OK")});
 }
 
 void Launcher::loadFromServerAsking(const LaunchFacts& facts) {

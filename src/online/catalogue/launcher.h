@@ -46,6 +46,9 @@ private:
     void loadFromDevice();
     void loadFromDeviceInstead();
     void loadFromServer();
+    /// A book that the server holds no pages of has nothing for a reader.
+    bool hasNothingToRead(const BookDownload& download) const;
+    void refuseToRead();
     /// For an author, whose copy on the device may hold an edit that kept its length: a server copy
     /// with other pages is taken only once the author has chosen it.
     void loadFromServerAsking(const LaunchFacts& facts);

@@ -1,4 +1,5 @@
 #include "authoring/author_books.h"
+#include "engine/pipeline.h"
 #include "online/catalogue/catalogue.h"
 #include "online/catalogue/launcher.h"
 
@@ -30,6 +31,26 @@ TEST_F(OwnBooks, ADoubleClickStartsOneNewBook) {
     ASSERT_EQ(server.library.books.size(), 2u);
     EXPECT_TRUE(app.shows("№" + std::to_string(server.library.books.back().id))) << app.describeScreen();
     EXPECT_FALSE(m().busy.menuLock());
+}
+
+TEST_F(OwnBooks, ANewBookOpenedToReadSaysWhyItCannotBeAndKeepsTheList) {
+    ASSERT_NO_FATAL_FAILURE(showList());
+    app.tap("Начать новую книгу");
+    app.wait(3s);
+    ASSERT_TRUE(app.waitFor("Новый квест")) << app.describeScreen();
+    app.wait(3s);
+    app.tap("Новый квест");
+    app.tapImage("read.png");
+    ASSERT_TRUE(waitForAlert("нажмите на карандаш")) << app.describeScreen();
+    app.dismissAlert();
+    app.wait(2s);
+    EXPECT_TRUE(app.shows("Мои книги:")) << app.describeScreen();
+    EXPECT_FALSE(m().busy.menuLock());
+
+    app.tap("Новый квест");
+    app.tapImage("write.png");
+    EXPECT_TRUE(app.waitUntil([&] { return m().book.canEdit && m().pipeline.view(); }))
+        << app.describeScreen();
 }
 
 TEST_F(OwnBooks, TheAuthorChoosesBetweenCopiesThatDiffer) {

@@ -9,6 +9,7 @@
 #include "script/json.h"
 #include "shell/busy_lock.h"
 #include "shell/menus/left_menu.h"
+#include "shell/menus/menu_driver.h"
 #include "shell/menus/rows/builders.h"
 #include "support/app/with_server.h"
 
@@ -180,6 +181,26 @@ TEST_F(Library, TheWaitScreensCancelOverAListLeavesTheMainMenu) {
     EXPECT_TRUE(app.shows("Больше квестов онлайн")) << app.describeScreen();
     app.press(Key::Back);
     EXPECT_TRUE(app.shows("Выход из приложения"));
+}
+
+TEST_F(Library, ALoadThatGivesUpAfterItsBookWasLeftChangesNoScreen) {
+    browse();
+    ASSERT_NO_FATAL_FAILURE(openTile(app, "Мельница"));
+    ASSERT_SEES(app, "У старой мельницы");
+    app.wait(2s);
+    server.inject(Fault::Hold, "try_load_book", TestServer::kAlways);
+    app.tap("Нажмите, чтобы загрузить квест.");
+    app.wait(2s);
+    app.press(Key::Escape);
+    ASSERT_SEES(app, "Мельница");
+    app.press(Key::Tab);
+    ASSERT_TRUE(isOpen(app.m().side_menu));
+    ASSERT_TRUE(app.waitUntil([&] { return app.alert(); }, 2 * kPatience)) << app.describeScreen();
+    app.dismissAlert();
+    app.wait(5s);
+    EXPECT_TRUE(isOpen(app.m().side_menu));
+    EXPECT_FALSE(app.showsImage("polka.jpg")) << app.describeScreen();
+    EXPECT_TRUE(app.shows("Мельница")) << app.describeScreen();
 }
 
 TEST_F(Library, ANumberThatFailsGivesAnAlertAndFreesTheLock) {

@@ -85,8 +85,13 @@ void MainMenuScreen::askToExit() {
          .answers = {{.text = m.Rus("Да"), .afterClose = [this] { m.system.requestExit(); }},
                      // The wait screen's way out asks this too, after the menu has gone for a list.
                      {.text = m.Rus("Нет"), .afterClose = [this] {
-                          if (!menuGroup) showMainMenu(MenuLeadOn::Nowhere);
+                          if (nothingOnScreen()) showMainMenu(MenuLeadOn::Nowhere);
                       }}}});
+}
+
+bool MainMenuScreen::nothingOnScreen() const {
+    // A list that came in while the question was open is a screen with a way on.
+    return !menuGroup && !m.catalogue.booksGroup && !m.pipeline.view();
 }
 
 void MainMenuScreen::slideMenuOut() {

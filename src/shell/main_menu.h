@@ -47,6 +47,7 @@ private:
     void leaveBook();
     void drawButtons();
     void askToExit();
+    bool nothingOnScreen() const;
     bool beginList(ListCommand list, const Group& leaving);
     void openAccountForm(AccountForm form, const Group& leaving);
     void slideAway(const Group& leaving);

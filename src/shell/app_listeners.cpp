@@ -5,8 +5,10 @@
 #include "core/core.h"
 #include "core/main.h"
 #include "engine/pipeline.h"
+#include "presentation/editors/editors.h"
 #include "shell/background.h"
 #include "shell/busy_lock.h"
+#include "shell/forms/forms.h"
 #include "shell/main_menu.h"
 #include "shell/menus/left_menu.h"
 #include "shell/start/startup.h"
@@ -51,7 +53,10 @@ void AppListeners::onTurn() {
 
 void AppListeners::redrawScreen() {
     const BackHandler handler = m.back.screenHandler();
-    if (m.pipeline.view() && m.book.currentPage) {
+    if (m.forms.redraw()) {
+        // The form stays, with what was typed into it.
+    } else if (m.pipeline.view() && m.book.currentPage) {
+        m.editors.keepOpenBoxes();
         m.pipeline.goAway();
         m.pipeline.showPageNew({.id = *m.book.currentPage,
                                 .zr_transition = Arrival::Appear,

@@ -56,7 +56,8 @@ void AppListeners::redrawScreen() {
     if (m.forms.redraw()) {
         // The form stays, with what was typed into it.
     } else if (m.pipeline.view() && m.book.currentPage) {
-        m.editors.keepOpenBoxes();
+        // A page that another screen hides would bring its boxes out over that screen.
+        if (m.pipeline.view().visible()) m.editors.keepOpenBoxes();
         m.pipeline.goAway();
         m.pipeline.showPageNew({.id = *m.book.currentPage,
                                 .zr_transition = Arrival::Appear,

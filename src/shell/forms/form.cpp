@@ -16,19 +16,6 @@ namespace {
 constexpr double kWidth = 85;
 constexpr double kPasswordWidth = 73;
 
-void collectInputs(const Group& group, std::vector<TextInput>& found) {
-    for (const Node& child : group.children()) {
-        if (const auto input = child.as<TextInput>()) found.push_back(input);
-        if (const auto inner = child.as<Group>()) collectInputs(inner, found);
-    }
-}
-
-std::vector<TextInput> inputsOf(const Group& form) {
-    std::vector<TextInput> found;
-    collectInputs(form, found);
-    return found;
-}
-
 }  // namespace
 
 void Form::button(std::string caption, double y, Callback action) const {
@@ -99,25 +86,6 @@ void onSubmit(const TextInput& field, Callback action) {
 
 std::string cleanText(const TextInput& field) {
     return removeSpaces(field.text());
-}
-
-TypedInputs TypedInputs::of(const Group& form) {
-    TypedInputs typed;
-    for (const TextInput& input : inputsOf(form)) {
-        if (input.hasFocus()) typed.focused = typed.inputs.size();
-        typed.inputs.push_back({.text = input.text(), .visible = input.visible()});
-    }
-    return typed;
-}
-
-void TypedInputs::restoreInto(const Group& form) const {
-    const std::vector<TextInput> fields = inputsOf(form);
-    for (std::size_t i = 0; i < std::min(fields.size(), inputs.size()); ++i) {
-        fields[i].setText(inputs[i].text);
-        // Hidden by whatever covers the screen, which shows them again as it goes.
-        fields[i].setVisible(inputs[i].visible);
-        if (focused == i) fields[i].focus();
-    }
 }
 
 }  // namespace moon

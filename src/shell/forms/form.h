@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/controls/text_input.h"
 #include "platform/timers.h"
@@ -38,20 +36,5 @@ void onSubmit(const TextInput& field, Callback action);
 
 /// The field's text without blanks and line breaks.
 std::string cleanText(const TextInput& field);
-
-/// What the person has done to the inputs of a form, in their order in the tree, so that a form drawn
-/// again looks as it was left.
-struct TypedInputs {
-    struct Input {
-        std::string text;
-        bool visible = true;
-    };
-    std::vector<Input> inputs;
-    std::optional<std::size_t> focused;
-
-    static TypedInputs of(const Group& form);
-    /// Into the inputs of a form drawn the same way. Inputs beyond those kept stay as they are.
-    void restoreInto(const Group& form) const;
-};
 
 }  // namespace moon

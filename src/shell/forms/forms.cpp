@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/main.h"
+#include "core/ui/typed_inputs.h"
 #include "engine/pipeline.h"
 #include "engine/stories.h"
 #include "online/catalogue/catalogue.h"

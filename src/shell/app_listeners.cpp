@@ -40,13 +40,14 @@ bool AppListeners::onKeyEvent(const KeyEvent& event) {
 
 void AppListeners::onTurn() {
     m.startup.placeVersionLabel();
-    m.search.relayout();
     // Dragging a window's corner can turn it to and fro; only the last turn is drawn.
     redraw_.cancel();
     redraw_ = m.timers.after(kRedrawDelay, lifetime_, [this] {
         // Before the page, so that a book's own background is not replaced.
         m.background.setBlack();
         redrawScreen();
+        // After the page, which it hides again and whose back key it takes.
+        m.search.relayout();
         m.busy.createWaitScreen();
     });
 }

@@ -159,6 +159,16 @@ TEST_F(SearchScreenTest, ATurnKeepsWhatWasTypedAndSwitched) {
         << app.describeScreen();
 }
 
+TEST_F(SearchScreenTest, AfterATurnItStillCoversThePageAndHasTheKey) {
+    app.turn(Orientation::Landscape);
+    app.wait(1s);
+    EXPECT_FALSE(app.shows("Кот спит")) << "the page drawn anew lies hidden under the screen";
+    app.press(Key::Back);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(app.alert(), nullptr);
+    EXPECT_TRUE(app.shows("Кот спит"));
+}
+
 TEST_F(SearchScreenTest, ScriptsSearchAndReplaceWithoutABackup) {
     const auto run = [this](const std::string& body) {
         return app.m().sandbox.runDeployLua("function lua_do() " + body + " end", "lua_do").textForm();

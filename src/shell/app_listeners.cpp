@@ -5,8 +5,10 @@
 #include "core/core.h"
 #include "core/main.h"
 #include "engine/pipeline.h"
+#include "presentation/editors/editors.h"
 #include "shell/background.h"
 #include "shell/busy_lock.h"
+#include "shell/forms/forms.h"
 #include "shell/main_menu.h"
 #include "shell/menus/left_menu.h"
 #include "shell/start/startup.h"
@@ -38,20 +40,25 @@ bool AppListeners::onKeyEvent(const KeyEvent& event) {
 
 void AppListeners::onTurn() {
     m.startup.placeVersionLabel();
-    m.search.relayout();
     // Dragging a window's corner can turn it to and fro; only the last turn is drawn.
     redraw_.cancel();
     redraw_ = m.timers.after(kRedrawDelay, lifetime_, [this] {
         // Before the page, so that a book's own background is not replaced.
         m.background.setBlack();
         redrawScreen();
+        // After the page, which it hides again and whose back key it takes.
+        m.search.relayout();
         m.busy.createWaitScreen();
     });
 }
 
 void AppListeners::redrawScreen() {
     const BackHandler handler = m.back.screenHandler();
-    if (m.pipeline.view() && m.book.currentPage) {
+    if (m.forms.redraw()) {
+        // The form stays, with what was typed into it.
+    } else if (m.pipeline.view() && m.book.currentPage) {
+        // A page that another screen hides would bring its boxes out over that screen.
+        if (m.pipeline.view().visible()) m.editors.keepOpenBoxes();
         m.pipeline.goAway();
         m.pipeline.showPageNew({.id = *m.book.currentPage,
                                 .zr_transition = Arrival::Appear,

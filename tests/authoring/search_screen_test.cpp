@@ -136,11 +136,37 @@ TEST_F(SearchScreenTest, ClosesByItsButtonOrTheBackKeyAndHandsTheKeyBack) {
     fill(Sample, "Кот");
     app.turn(Orientation::Landscape);
     app.wait(1s);
-    EXPECT_EQ(app.inputs().at(Sample).text(), "");
+    EXPECT_EQ(app.inputs().at(Sample).text(), "Кот");
     app.tapImage("close-button.png");
     EXPECT_FALSE(isOpen());
     app.press(Key::Back);
     EXPECT_TRUE(app.shows("Вы выходите из квеста"));
+}
+
+TEST_F(SearchScreenTest, ATurnKeepsWhatWasTypedAndSwitched) {
+    flipSwitch("Игнорировать ответы");
+    fill(Sample, "Кот");
+    fill(PageList, "2");
+    for (const Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+        app.turn(orientation);
+        app.wait(1s);
+        ASSERT_TRUE(isOpen());
+        EXPECT_EQ(app.inputs().at(Sample).text(), "Кот");
+        EXPECT_EQ(app.inputs().at(PageList).text(), "2");
+    }
+    app.tapImage("search-button.png");
+    EXPECT_TRUE(app.shows("Всего найдено вхождений - 1\nВ том числе:\nВ блоке text - 1"))
+        << app.describeScreen();
+}
+
+TEST_F(SearchScreenTest, AfterATurnItStillCoversThePageAndHasTheKey) {
+    app.turn(Orientation::Landscape);
+    app.wait(1s);
+    EXPECT_FALSE(app.shows("Кот спит")) << "the page drawn anew lies hidden under the screen";
+    app.press(Key::Back);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(app.alert(), nullptr);
+    EXPECT_TRUE(app.shows("Кот спит"));
 }
 
 TEST_F(SearchScreenTest, ScriptsSearchAndReplaceWithoutABackup) {

@@ -203,6 +203,41 @@ TEST_F(FormsTest, TheSearchOpensABookByItsNumber) {
     EXPECT_TRUE(app.inputs().empty());
 }
 
+TEST_F(FormsTest, AFormStaysOnATurnWithWhatWasTyped) {
+    const struct {
+        std::string_view form;
+        Callback open;
+        std::vector<std::string_view> texts;
+    } cases[] = {
+        {"Войти", [this] { app.tap("Войти в аккаунт"); }, {kEmail, kPassword}},
+        {"Зарегистрироваться",
+         [this] { m().forms.showLoginWindow(AccountForm::Registration); },
+         {kEmail, kPassword, "Анна"}},
+        {"Выслать пароль на почту", [this] { m().forms.restorePassword(); }, {kEmail}},
+        {"Найти", [this] { choose(app, {"Поиск по номеру квеста"}); }, {"4321"}},
+    };
+    for (const auto& [form, open, texts] : cases) {
+        SCOPED_TRACE(form);
+        open();
+        app.wait(1s);
+        const std::vector<TextInput> fields = app.inputs();
+        ASSERT_EQ(fields.size(), texts.size()) << app.describeScreen();
+        for (std::size_t i = 0; i < texts.size(); ++i) app.fillIn(fields[i], texts[i]);
+        for (const Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+            app.turn(orientation);
+            app.wait(1s);
+            EXPECT_TRUE(app.shows(form)) << app.describeScreen();
+            const std::vector<TextInput> kept = app.inputs();
+            ASSERT_EQ(kept.size(), texts.size());
+            for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(kept[i].text(), texts[i]);
+            EXPECT_TRUE(kept.back().hasFocus()) << "the keyboard stays where it was";
+        }
+        app.press(Key::Back);
+        EXPECT_TRUE(app.waitFor("Читать лучшие квесты"));
+    }
+    EXPECT_FALSE(m().busy.menuLock());
+}
+
 class RenameWindow : public AuthorOnline {
 protected:
     RenameWindow() {
@@ -228,10 +263,22 @@ TEST_F(RenameWindow, RefusesAnEmptyNameAndIsLeftByTheBackKey) {
     expectThePageAlone();
 }
 
-TEST_F(RenameWindow, GivesWayToThePageOnATurn) {
+TEST_F(RenameWindow, KeepsTheTypedNameOnATurnAndStaysUnderItsDialog) {
+    app.fillIn(app.inputs().at(0), "");
+    app.tap("Сохранить название");
     app.turn(Orientation::Landscape);
     app.wait(1s);
-    expectThePageAlone();
+    EXPECT_TRUE(app.shows("Название слишком короткое."));
+    EXPECT_TRUE(app.inputs().empty()) << "the box would float over the dialog";
+    app.tap("Ок");
+    app.fillIn(app.inputs().at(0), "Другое");
+    app.turn(Orientation::Portrait);
+    app.wait(1s);
+    ASSERT_EQ(app.inputs().size(), 1u);
+    EXPECT_EQ(app.inputs().front().text(), "Другое");
+    app.tap("Сохранить название");
+    EXPECT_EQ(m().book.name, "Другое");
+    EXPECT_TRUE(app.shows("Комната 1."));
 }
 
 TEST_F(RenameWindow, GivesWayToAPageThatTheSideMenuShows) {

@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "core/main.h"
+#include "core/ui/typed_inputs.h"
 
 namespace moon {
 namespace {
@@ -70,7 +71,7 @@ std::optional<std::string> contentOf(const TextInput& box) {
 
 }  // namespace
 
-SearchForm::SearchForm(Main& m, const Group& parent, const Buttons& buttons) {
+SearchForm::SearchForm(Main& m, const Group& parent, const Buttons& buttons) : parent_(parent) {
     const double tile = std::min(m.screen.real_sw, m.screen.sh);
     m.zr_interface.newBackdrop(parent, Tiles{m.zr_interface.picture("search-background.jpg"), tile, tile});
     drawBoxes(m, parent);
@@ -88,6 +89,13 @@ SearchParams SearchForm::params() const {
             .keysPages = contentOf(pages_),
             .keysAnswers = contentOf(answers_),
             .keysBlocks = blocks.empty() ? std::nullopt : std::optional(std::move(blocks))};
+}
+
+void SearchForm::takeOver(const SearchForm& old) const {
+    TypedInputs::of(old.parent_).restoreInto(parent_);
+    wholeWords_.setOn(old.wholeWords_.isOn());
+    ignorePages_.setOn(old.ignorePages_.isOn());
+    ignoreAnswers_.setOn(old.ignoreAnswers_.isOn());
 }
 
 void SearchForm::drawBoxes(Main& m, const Group& parent) {

@@ -26,10 +26,14 @@ public:
     /// What the form holds now. An empty box is a parameter left out.
     SearchParams params() const;
 
+    /// Takes what was typed and switched in a form of the same screen drawn before.
+    void takeOver(const SearchForm& old) const;
+
 private:
     void drawBoxes(Main& m, const Group& parent);
     void drawSwitches(Main& m, const Group& parent, double y);
 
+    Group parent_;
     TextInput sample_;
     TextInput replacement_;
     TextInput pages_;

@@ -41,7 +41,12 @@ void SearchScreen::searchInQuestInterface() {
 }
 
 void SearchScreen::relayout() {
-    if (searchGroup_) searchInQuestInterface();
+    if (!searchGroup_) return;
+    const Group old = std::exchange(searchGroup_, {});
+    const SearchForm filled = form_;
+    searchInQuestInterface();
+    form_.takeOver(filled);
+    old.remove();
 }
 
 void SearchScreen::close() {

@@ -16,7 +16,7 @@ public:
 
     /// Opens the screen, empty, over the page.
     void searchInQuestInterface();
-    /// Opens the screen afresh when it is open, for new screen metrics.
+    /// Draws the screen afresh when it is open, for new screen metrics, with what was typed into it.
     void relayout();
 
 private:

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "platform/controls/text_input.h"
 #include "platform/timers.h"
 #include "presentation/editors/editor_timers.h"
 #include "presentation/page/page_view.h"
@@ -9,6 +14,7 @@
 namespace moon {
 
 struct AnswerButton;
+struct AnswerDraw;
 struct Main;
 
 /// Editing in place: the page text, an entry of the answer list (`answer/`, with the commands of
@@ -23,7 +29,8 @@ public:
     /// For every drawn entry but the author's back, add-answer and add-image entries, once its edit and
     /// reply icons are there. Gives the entry's `editListener`, which the button calls on a tap on those
     /// icons or on a review, book picture or image link entry, and a second after an input is drawn.
-    /// Nothing is drawn before that call.
+    /// Nothing is drawn before that call, unless the entry's box was kept over a relayout: then it opens
+    /// by itself.
     Callback attachAnswerEditor(const std::shared_ptr<AnswerButton>& button);
 
     void openLetterEditor(const std::string& text, std::function<void(const std::string&)> onSave,
@@ -31,9 +38,38 @@ public:
 
     void cancelFixEditGroupTimers();
 
+    /// Before the page on show is drawn anew for new screen metrics: the boxes open on it open again
+    /// over the same entries of its next draw, with what was typed into them.
+    void keepOpenBoxes();
+
 private:
+    /// Opens an entry's box, with the given text in place of the one that the box starts with.
+    using Opener = std::function<TextInput(const std::optional<std::string>& typed)>;
+
+    struct OpenBox {
+        std::weak_ptr<AnswerButton> button;
+        TextInput box;
+    };
+
+    struct KeptBox {
+        PageId page = kFirstPage;
+        int position = 0;
+        std::string entryText;
+        std::string typed;
+        bool visible = true;
+    };
+
+    Opener openerFor(const std::shared_ptr<AnswerButton>& button);
+    void noteOpenBox(const std::shared_ptr<AnswerButton>& button, const TextInput& box);
+    /// Also lets go of kept boxes that a draw of another page has made stale.
+    std::optional<KeptBox> takeKeptBox(const AnswerButton& button);
+
     Main& m;
     EditorTimers timers_;
+    std::vector<OpenBox> openBoxes_;
+    std::vector<KeptBox> keptBoxes_;
+    /// The draw that the kept boxes open on: the first to come after they were kept.
+    std::optional<std::weak_ptr<AnswerDraw>> keptFor_;
 };
 
 }  // namespace moon

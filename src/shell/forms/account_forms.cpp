@@ -9,7 +9,7 @@
 namespace moon {
 
 void Forms::showAuthWindow() {
-    const Form form = open();
+    const Form form = open([this] { showAuthWindow(); });
     const Group& window = form.group();
     const Callback leave = [this] {
         if (m.busy.isntLocked()) m.mainMenu.showMainMenu();
@@ -21,7 +21,7 @@ void Forms::showAuthWindow() {
 }
 
 void Forms::showLoginWindow(AccountForm kind) {
-    const Form form = open();
+    const Form form = open([this, kind] { showLoginWindow(kind); });
     const TextInput email = form.field(m.Rus("Введите email"), 12, {.type = InputType::Email});
     const TextInput password = form.passwordField(m.Rus("Введите пароль"), 29);
     onSubmit(email, [password] { password.focus(); });
@@ -87,7 +87,7 @@ void Forms::refuseAccount(std::string reason) {
 }
 
 void Forms::restorePassword() {
-    const Form form = open();
+    const Form form = open([this] { restorePassword(); });
     // In the narrow column of a turned screen, a third line would lie under the field.
     form.label(m.Rus("Введите email, который был использован при регистрации"), 7,
                m.screen.landscape() ? 0.75 : 1);

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/main.h"
+#include "core/ui/typed_inputs.h"
 #include "engine/pipeline.h"
 #include "engine/stories.h"
 #include "online/catalogue/catalogue.h"
@@ -11,10 +12,28 @@
 
 namespace moon {
 
-Form Forms::open() {
+Form Forms::open(Callback drawAgain) {
     m.catalogue.refreshBooksGroup();
     m.back.install([this] { m.mainMenu.showMainMenu(); });
-    return {m, m.mainMenu.newMenuGroup()};
+    return newForm(std::move(drawAgain));
+}
+
+Form Forms::newForm(Callback drawAgain) {
+    shown_ = m.mainMenu.newMenuGroup();
+    drawAgain_ = std::move(drawAgain);
+    return {m, shown_};
+}
+
+bool Forms::redraw() {
+    const Group form = shown_;
+    if (!form || form != m.mainMenu.menuGroup) return false;
+    const TypedInputs typed = TypedInputs::of(form);
+    form.remove();
+    // Drawing replaces the member.
+    const Callback draw = drawAgain_;
+    draw();
+    typed.restoreInto(shown_);
+    return true;
 }
 
 void Forms::addMainMenuButton(const Form& form, double y) {
@@ -27,7 +46,7 @@ void Forms::alertError(std::string message) {
 }
 
 void Forms::showSearchWindow() {
-    const Form form = open();
+    const Form form = open([this] { showSearchWindow(); });
     const TextInput number =
         form.field(m.Rus("Введите номер квеста"), 12,
                    {.height = 10 * m.screen.shx, .type = InputType::Number, .align = Align::Center});
@@ -45,7 +64,7 @@ void Forms::findBook(const TextInput& number) {
 
 void Forms::showRenameWindow() {
     const ScreenMetrics& screen = m.screen;
-    const Form form(m, m.mainMenu.newMenuGroup());
+    const Form form = newForm([this] { showRenameWindow(); });
     renameWindow_ = form.group();
     m.back.install([this] {
         if (!renameWindow_) return;

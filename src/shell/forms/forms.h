@@ -29,8 +29,15 @@ public:
     /// For whatever brings a page back: the side menu can do so behind the window's back.
     void closeRenameWindow();
 
+    /// Draws the form on show again for new screen metrics, with what was typed into it. False when
+    /// no form is on show.
+    bool redraw();
+
 private:
-    Form open();
+    /// A form in place of the main menu, which goes back to it.
+    Form open(Callback drawAgain);
+    /// A form in place of the main menu, which `drawAgain` draws once more.
+    Form newForm(Callback drawAgain);
     void addMainMenuButton(const Form& form, double y);
     void alertError(std::string message);
 
@@ -45,6 +52,9 @@ private:
     Main& m;
     /// Let go of as soon as it starts to slide away.
     Group renameWindow_;
+    /// The form drawn last, and how to draw it again.
+    Group shown_;
+    Callback drawAgain_;
 };
 
 }  // namespace moon

@@ -74,6 +74,22 @@ TEST_F(AnswerEditor, AnUnreadableListTurnsTheIconsRedAndIsNotSaved) {
     EXPECT_EQ(app.icon("save.png").color(), kWhite);
 }
 
+TEST_F(AnswerEditor, ATurnOpensTheBoxAgainWithWhatWasTyped) {
+    app.becomeAdvanced();
+    app.edit("Налево");
+    app.fillIn(app.box(), "var set [");
+    for (const Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+        app.turn(orientation);
+        app.wait(1s);
+        ASSERT_EQ(app.inputs().size(), 1u) << app.describeScreen();
+        EXPECT_EQ(app.box().text(), "var set [");
+        EXPECT_TRUE(app.box().hasFocus());
+        EXPECT_EQ(app.icon("save.png").color(), kRed) << "the text is checked as it comes back";
+    }
+    app.save("Прямо");
+    EXPECT_EQ(app.storedCaptions(), (Texts{"Прямо", "Направо"}));
+}
+
 TEST_F(AnswerEditor, TheBoxGrowsDownwardsAndPushesThePaletteAhead) {
     app.becomeAdvanced();
     app.edit("Налево");
@@ -181,6 +197,20 @@ TEST(ReaderInput, EveryKeystrokeGoesIntoTheLocalVariableOfThatName) {
 
     app.tap("Дальше");
     EXPECT_TRUE(app.inputs().empty());
+}
+
+TEST(ReaderInput, ATurnKeepsWhatWasTypedInTheBox) {
+    AppOnPage app(R"({"id": 2, "text": "Имя", "input_var": "name"})");
+    app.wait(1s);
+    app.type(" и Ко");
+    for (const Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+        app.turn(orientation);
+        app.wait(3s);
+        ASSERT_EQ(app.inputs().size(), 1u) << "one box, however it opens";
+        EXPECT_EQ(app.inputs().front().text(), "Имя и Ко");
+    }
+    app.type("!");
+    EXPECT_EQ(app.m().variables.vars()["name"], Value("Имя и Ко!"));
 }
 
 }  // namespace

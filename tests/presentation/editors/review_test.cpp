@@ -61,6 +61,20 @@ TEST_F(Review, AReplyNamesTheWriterThatItAnswers) {
     EXPECT_TRUE(app.shows("Вера ответил(а): \"Вовсе нет\""));
 }
 
+TEST_F(Review, ATurnKeepsTheReviewBeingWritten) {
+    app.tap("Написать отзыв");
+    app.fillIn(app.inputs().at(0), "Отличный");
+    for (const Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+        app.turn(orientation);
+        app.wait(1s);
+        ASSERT_EQ(app.inputs().size(), 1u) << app.describeScreen();
+        EXPECT_EQ(app.inputs().front().text(), "Отличный");
+    }
+    app.type(" квест");
+    app.tapImage("save.png");
+    EXPECT_EQ(posted(), Texts{"Отличный квест"});
+}
+
 TEST_F(Review, OneThatIsTooLongStaysInItsBoxToBeShortened) {
     const std::string longest(512, 'x');
     app.tap("Написать отзыв");

@@ -59,9 +59,11 @@ void scrollToEntry(const Main& m, const AnswerButton& button) {
 
 TextInput openAnswerBox(Main& m, const SharedButton& button, std::string text, Toolbar toolbar) {
     TextInput box = m.zr_interface.newTextBox(button->page().content, boxOptions(m, *button), toolbar);
-    m.timers.after(kTextDelay, box, [box, text = std::move(text)] {
+    m.timers.after(kTextDelay, box, [&m, button, box, text = std::move(text)] {
         box.setEditable(true);
         box.setText(text);
+        // A text typed before a relayout may be longer than the entry's own.
+        growToFitText(m, *button, box);
     });
     m.timers.after(kTextDelay + kFocusDelay, box, [box] { box.focus(); });
 

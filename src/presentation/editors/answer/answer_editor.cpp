@@ -34,15 +34,16 @@ Callback AnswerEditor::listener(void (AnswerEditor::*member)(Arguments...), Argu
     };
 }
 
-void AnswerEditor::open() {
-    if (button_->draw->ended()) return;
+TextInput AnswerEditor::open(const std::optional<std::string>& typed) {
+    if (button_->draw->ended()) return box_;
     scrollToEntry(m, *button_);
     if (!box_) {
-        box_ = openAnswerBox(m, button_, firstText(), Toolbar::Shown);
+        box_ = openAnswerBox(m, button_, typed.value_or(firstText()), Toolbar::Shown);
         box_.onInput([self = shared_from_this()](const InputEvent& event) { self->onInput(event.phase); });
         if (!isReview()) drawPanel();
     }
     drawIcons();
+    return box_;
 }
 
 bool AnswerEditor::hasPalette() const {
@@ -127,7 +128,8 @@ void AnswerEditor::followScrolling() {
 
 void AnswerEditor::onInput(InputPhase phase) {
     if (!box_) return;
-    if (phase == InputPhase::Editing) checkText();
+    // The box may open with a text typed before a relayout.
+    if (phase == InputPhase::Editing || phase == InputPhase::Began) checkText();
     layOutPanel();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ public:
     AnswerEditor(Main& m, EditorTimers& timers, SharedButton button)
         : m(m), timers_(timers), button_(std::move(button)) {}
 
-    void open();
+    /// Gives the box, which starts with the entry's text or with `typed`. A second opening keeps the box.
+    TextInput open(const std::optional<std::string>& typed = {});
 
 private:
     enum class AfterSave { Reload, KeepPage };

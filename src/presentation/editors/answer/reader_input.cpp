@@ -6,19 +6,20 @@
 
 namespace moon {
 
-void openReaderInput(Main& m, const SharedButton& button) {
-    if (button->draw->ended()) return;
+TextInput openReaderInput(Main& m, const SharedButton& button, const std::optional<std::string>& typed) {
+    if (button->draw->ended()) return {};
     scrollToEntry(m, *button);
     button->plate.setVisible(false);
     button->caption.setVisible(false);
     button->dropShadow.setVisible(false);
 
-    const TextInput box = openAnswerBox(m, button, button->real_text, Toolbar::Suppressed);
+    const TextInput box = openAnswerBox(m, button, typed.value_or(button->real_text), Toolbar::Suppressed);
     box.onInput([&m, button](const InputEvent& event) {
         if (event.phase != InputPhase::Editing || button->draw->ended()) return;
         // Under the name as it is written: "global " has no meaning here.
         m.variables.vars().set(button->answer().get(field::input_var), event.text);
     });
+    return box;
 }
 
 }  // namespace moon

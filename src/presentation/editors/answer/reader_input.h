@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "platform/controls/text_input.h"
 #include "presentation/answers/answer_button.h"
 
 namespace moon {
@@ -7,6 +11,7 @@ namespace moon {
 struct Main;
 
 /// Replaces the button by a box whose every change goes into the local variable named by `input_var`.
-void openReaderInput(Main& m, const SharedButton& button);
+/// It starts with the answer's text, or with `typed`.
+TextInput openReaderInput(Main& m, const SharedButton& button, const std::optional<std::string>& typed = {});
 
 }  // namespace moon

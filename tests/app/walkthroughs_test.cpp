@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "presentation/page/page_screen.h"
 #include "script/json.h"
 #include "script/lua.h"
 #include "support/app/test_app.h"
@@ -63,6 +64,41 @@ INSTANTIATE_TEST_SUITE_P(ShippedBooks, Walkthroughs,
                          [](const testing::TestParamInfo<Reading>& reading) {
                              return std::to_string(std::get<0>(reading.param)) + std::get<1>(reading.param);
                          });
+
+struct FirstAnswer {
+    BookId book;
+    const char* ru;
+    const char* en;
+};
+
+constexpr FirstAnswer kFirstAnswers[] = {
+    {1001, "Сесть на паром", "Board the ferry"},
+    {1002, "Принять вахту", "Take the watch"},
+    {1003, "Надеть котелок", "Put on your bowler"},
+};
+
+// The pictures of a first page are as tall as three fifths of its width, which in landscape is the
+// whole screen.
+TEST(ShippedBooks, OpenInLandscapeOnTheStoryAndItsFirstAnswer) {
+    for (const auto& [book, ru, en] : kFirstAnswers) {
+        for (const auto& [language, caption] : {std::pair{"ru", ru}, {"en", en}}) {
+            SCOPED_TRACE(caption);
+            AppSetup setup = shippedBook();
+            setup.edition = Edition::singleBook(book);
+            setup.system.preferredLanguage = language;
+            setup.orientation = Orientation::Landscape;
+            TestApp app(setup);
+            const PageView& view = app.m().page.view();
+            const Bounds shown = view.scrollView.contentBounds();
+            EXPECT_GT(shown.bottom, app.findText(caption).contentBounds().bottom) << app.describeScreen();
+            EXPECT_GT(shown.bottom, view.pieces.back().contentBounds().top);
+            EXPECT_EQ(view.containerShift.children().size(), 0U);
+
+            app.turn(Orientation::Portrait);
+            EXPECT_GT(app.m().page.view().containerShift.children().size(), 1U);
+        }
+    }
+}
 
 TEST(GlassBeacon, TheReaderNamesTheCat) {
     TestApp app(shippedBook());

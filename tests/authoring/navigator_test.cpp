@@ -2,6 +2,7 @@
 #include "core/ui/display_utilities.h"
 #include "presentation/page/page_screen.h"
 #include "script/text.h"
+#include "shell/menus/left_menu.h"
 
 namespace moon::test {
 namespace {
@@ -94,6 +95,19 @@ TEST_F(NavigatorTest, ThePreviewShowsAPagesStartOnOneLineForAWhile) {
     EXPECT_FALSE(app.shows("4: Комната"));
     EXPECT_TRUE(app.inputs().empty());
     EXPECT_EQ(page(), 1);
+}
+
+TEST_F(NavigatorTest, ThePreviewEndsItsLinesShortOfTheRoundButton) {
+    app.openAsAuthor(corridor(30));
+    app.m().book.page(3).setText("Длинная строка, которая тянется через всю ширину листа и дальше.");
+    app.tap("Показать навигатор");
+    app.tapAt({kTrackEnd, kStripSlider});
+    app.tapAt({kTrackStart, kStripSlider});
+    const std::optional<Bounds> button = app.m().side_menu.circleButtonBounds();
+    ASSERT_TRUE(button);
+    const Bounds preview = app.findText("3: Длинная строка").contentBounds();
+    EXPECT_GT(preview.bottom, button->top);
+    EXPECT_LT(preview.right, button->left);
 }
 
 TEST_F(NavigatorTest, ScrollModeTradesTheButtonsForASliderThatReachesThePagesEnd) {

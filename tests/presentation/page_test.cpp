@@ -5,6 +5,7 @@
 #include "engine/content.h"
 #include "engine/variables.h"
 #include "presentation/page/page_screen.h"
+#include "shell/menus/left_menu.h"
 #include "support/app/test_app.h"
 #include "support/http/test_server.h"
 
@@ -115,6 +116,19 @@ TEST(Page, WidgetsShowVariablesAndRunTheirScripts) {
     EXPECT_LT(app.findText("12 монет").contentBounds().bottom, app.findText("Домой").contentBounds().top);
     app.tap("24 шага");
     EXPECT_EQ(app.m().variables.get("gold"), Value(0));
+}
+
+TEST(Page, ItsEndScrollsClearOfTheMenusRoundButton) {
+    for (const Orientation orientation : {Orientation::Portrait, Orientation::Landscape}) {
+        AppSetup setup = library();
+        setup.orientation = orientation;
+        TestApp app(setup);
+        app.openAsReader(R"([{"id": 1, "text": "Выбор.", "answers": [{"id": 1, "text": "Ещё раз"}]}])");
+        const std::optional<Bounds> button = app.m().side_menu.circleButtonBounds();
+        ASSERT_TRUE(button);
+        app.wheel({640, 300}, 1e6);
+        EXPECT_LT(app.m().page.view().content.contentBounds().bottom, button->top);
+    }
 }
 
 TEST(Page, TurningLaysItOutAgainWithoutItsCalculations) {

@@ -11,6 +11,8 @@
 #include "engine/pipeline.h"
 #include "presentation/page/page_view.h"
 #include "script/utf8.h"
+#include "shell/menus/left_menu.h"
+#include "shell/menus/right_menu.h"
 
 namespace moon {
 namespace {
@@ -224,9 +226,26 @@ private:
         const Page page = m.book.page(id);
         if (!page) return;
         previewText_.setText(previewOf(id, page));
+        previewText_.setWidth(sizes_.panelWidth);
+        keepPreviewClearOfButtons();
         previewBar_.setHeight(std::max(sizes_.height, previewText_.height()));
         preview_.setVisible(true);
         goTo_.setVisible(true);
+    }
+
+    /// Ends the preview's lines short of a side menu's round button that stands beside them. They
+    /// are centred, so they stop as far from the other edge.
+    void keepPreviewClearOfButtons() {
+        const double middle = m.screen.real_sw / 2;
+        const double y = preview_.y();
+        const double half = previewText_.height() / 2;
+        const Drawer* const menus[] = {&m.side_menu, &m.right_side_menu};
+        for (const Drawer* menu : menus) {
+            const std::optional<Bounds> button = menu->circleButtonBounds();
+            if (!button || button->top >= y + half || button->bottom <= y - half) continue;
+            const double room = 2 * (button->left - middle - m.screen.swx);
+            if (room > 0 && room < previewText_.width()) previewText_.setWidth(room);
+        }
     }
 
     void hidePreviewAndGoTo() {

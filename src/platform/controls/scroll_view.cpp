@@ -1,5 +1,7 @@
 #include "platform/controls/scroll_view.h"
 
+#include <algorithm>
+
 #include "platform/controls/detail/scroll_item.h"
 #include "platform/scene/detail/stage.h"
 
@@ -44,6 +46,10 @@ void ScrollView::setScrollWidth(double width) const {
 
 void ScrollView::setScrollHeight(double height) const {
     if (auto* item = itemOf<ScrollItem>(*this)) item->scrollHeight = toLength(height, scrollSize().height);
+}
+
+void ScrollView::setCoveredBottom(double height) const {
+    if (auto* item = itemOf<ScrollItem>(*this)) item->coveredBottom = std::max(0.0, height);
 }
 
 ScrollAxes ScrollView::axes() const {

@@ -57,6 +57,9 @@ public:
     Size scrollSize() const;
     void setScrollWidth(double width) const;
     void setScrollHeight(double height) const;
+    /// Keeps a strip of this height at the view's bottom for what floats over it: content that
+    /// would end under the strip may scroll on until it ends above it.
+    void setCoveredBottom(double height) const;
 
     ScrollAxes axes() const;
 

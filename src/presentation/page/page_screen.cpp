@@ -12,6 +12,8 @@
 #include "presentation/page/panel.h"
 #include "presentation/page/picture_area.h"
 #include "presentation/page/widget_rows.h"
+#include "shell/menus/left_menu.h"
+#include "shell/menus/right_menu.h"
 
 namespace moon {
 namespace {
@@ -37,7 +39,24 @@ void chooseLook(const Main& m, PageView& view) {
     view.font = pageFont(m);
 }
 
-void drawScrollView(const ScreenMetrics& screen, PageView& view) {
+/// How high a side menu's round button reaches over the bottom of the scroll view, once the page
+/// has come in. Only the left menu makes one, but either may.
+double coveredBottom(const Main& m, const ScrollViewOptions& frame) {
+    const double middle = m.screen.real_sw / 2;
+    const double bottom = frame.y + frame.height / 2;
+    const Drawer* const menus[] = {&m.side_menu, &m.right_side_menu};
+    double covered = 0;
+    for (const Drawer* menu : menus) {
+        const std::optional<Bounds> button = menu->circleButtonBounds();
+        if (!button || button->left >= middle + frame.width / 2 || button->right <= middle - frame.width / 2)
+            continue;
+        covered = std::max(covered, bottom - button->top + m.screen.shx);
+    }
+    return std::min(covered, frame.height);
+}
+
+void drawScrollView(const Main& m, PageView& view) {
+    const ScreenMetrics& screen = m.screen;
     ScrollViewOptions frame{
         .x = screen.sw / 2, .y = view.podlojka.y(), .width = view.width + 2, .height = view.height + 2};
     GroupOptions origin;
@@ -46,6 +65,7 @@ void drawScrollView(const ScreenMetrics& screen, PageView& view) {
         origin = {.x = (screen.real_sw - view.width) / 2, .y = (screen.sh - view.height) / 2};
     }
     view.scrollView = ScrollView::create(view.group, frame);
+    view.scrollView.setCoveredBottom(coveredBottom(m, frame));
     view.content = Group::create(view.scrollView, origin);
     addScrollAreaListener(view.scrollView);
 }
@@ -151,7 +171,7 @@ bool PageScreen::drawPageFunc(const PageDrawArgs& args) {
 
     chooseLook(m, *view);
     drawPanelPicture(m, view, isNight(m));
-    drawScrollView(m.screen, *view);
+    drawScrollView(m, *view);
     drawTitle(m, *view);
     if (view->underFullscreenSetting && m.screen.landscape()) {
         refuseLandscape(m.screen, *view);

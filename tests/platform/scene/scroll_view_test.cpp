@@ -62,6 +62,17 @@ TEST_F(Scrolling, BouncesBackFromBothEndsAndGrowsWithItsContent) {
     EXPECT_TRUE(atRest());
 }
 
+TEST_F(Scrolling, AContentThatEndsUnderACoveredBottomScrollsOnUntilItEndsAboveIt) {
+    // The view is 500 high, and its lowest 80 are covered.
+    const std::pair<double, double> cases[] = {{3000, -2580}, {450, -30}, {420, 0}, {300, 0}};
+    for (const auto& [contentHeight, end] : cases) {
+        const ScrollView covered = ScrollView::create(root, {.width = 400, .height = 500});
+        Rect::create(covered, {.width = 400, .height = contentHeight, .anchor = anchor::kTopLeft});
+        covered.setCoveredBottom(80);
+        EXPECT_EQ(covered.clamped({0, -1e6}).y, end) << contentHeight;
+    }
+}
+
 TEST_F(Scrolling, ALockedViewMovesOnlyWhenTold) {
     view.setLocked(true);
     app.drag({200, 550}, {200, 250});

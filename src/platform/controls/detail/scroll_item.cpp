@@ -46,8 +46,9 @@ ScrollItem::ScrollItem(Stage& stage, const ScrollViewOptions& options)
 }
 
 QSizeF ScrollItem::scrollSize() const {
-    return {scrollWidth.value_or(toLength(childrenBox().right())),
-            scrollHeight.value_or(toLength(childrenBox().bottom()))};
+    double height = toLength(childrenBox().bottom());
+    if (height > size().height() - coveredBottom) height += coveredBottom;
+    return {scrollWidth.value_or(toLength(childrenBox().right())), scrollHeight.value_or(height)};
 }
 
 QPointF ScrollItem::end() const {

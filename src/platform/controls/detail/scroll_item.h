@@ -29,6 +29,7 @@ public:
 
     std::optional<double> scrollWidth;
     std::optional<double> scrollHeight;
+    double coveredBottom = 0;
     bool locked = false;
     Listeners<QPointF> scrollListeners;
 

@@ -22,13 +22,27 @@ void playPress(Transitions& transitions, const Node& face, const Node& shadow) {
     transitions.to(shadow, {.time = kPressTime, .delay = kReleaseDelay, .scale = 1, .alpha = kShadowAlpha});
 }
 
+double radiusOf(const DrawerGeometry& geometry) {
+    return 0.65 * geometry.rowHeight();
+}
+
+/// Of the shadow, which is wider than the circle.
+double sizeOf(const DrawerGeometry& geometry) {
+    return 1.2 * 2 * radiusOf(geometry);
+}
+
+Point homeOf(const DrawerGeometry& geometry, const MenuRow& row) {
+    const double size = sizeOf(geometry);
+    return {geometry.screen.real_sw - size / 2, geometry.screen.sh - size / 2 + row.shiftY};
+}
+
 }  // namespace
 
 Group drawCircleButton(Main& m, const DrawerGeometry& geometry, const Group& parent, const MenuRow& row) {
-    const double radius = 0.65 * geometry.rowHeight();
-    const double size = 1.2 * 2 * radius;
-    Group button =
-        Group::create(parent, {.x = m.screen.real_sw - size / 2, .y = m.screen.sh - size / 2 + row.shiftY});
+    const double radius = radiusOf(geometry);
+    const double size = sizeOf(geometry);
+    const Point home = homeOf(geometry, row);
+    Group button = Group::create(parent, {.x = home.x, .y = home.y});
     // The press scales this inner group, so that the drawer can move the outer one meanwhile.
     const Group face = Group::create(button);
     const Image shadow = m.zr_interface.newImage(face, "circleShadow.png",
@@ -41,6 +55,12 @@ Group drawCircleButton(Main& m, const DrawerGeometry& geometry, const Group& par
         playPress(m.transitions, face, shadow);
     });
     return button;
+}
+
+Bounds circleButtonBounds(const DrawerGeometry& geometry, const MenuRow& row) {
+    const double radius = radiusOf(geometry);
+    const Point home = homeOf(geometry, row);
+    return {home.x - radius, home.y - radius, home.x + radius, home.y + radius};
 }
 
 }  // namespace moon

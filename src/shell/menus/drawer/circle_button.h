@@ -11,4 +11,7 @@ struct Main;
 /// Draws the row as a round button in the screen's bottom right corner, which answers every tap.
 Group drawCircleButton(Main& m, const DrawerGeometry& geometry, const Group& parent, const MenuRow& row);
 
+/// The box around the row's round button on the screen, where it rests.
+Bounds circleButtonBounds(const DrawerGeometry& geometry, const MenuRow& row);
+
 }  // namespace moon

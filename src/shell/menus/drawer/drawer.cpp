@@ -37,6 +37,17 @@ Drawer& Drawer::other() const {
     return m.right_side_menu;
 }
 
+const MenuRow* Drawer::circleRow() const {
+    const auto circle = std::ranges::find(list_.rbegin(), list_.rend(), true, &MenuRow::circleButton);
+    return circle == list_.rend() ? nullptr : &*circle;
+}
+
+std::optional<Bounds> Drawer::circleButtonBounds() const {
+    const MenuRow* circle = circleRow();
+    if (!circle) return std::nullopt;
+    return moon::circleButtonBounds(geometry_, *circle);
+}
+
 void Drawer::setRows(MenuRows rows) {
     list_ = std::move(rows);
     if (state_ == State::Hidden) return draw();
@@ -53,8 +64,8 @@ void Drawer::draw() {
     circleHolder_ = Group::create(group_);
     drawListenerLayer();
 
-    const auto circle = std::ranges::find(list_.rbegin(), list_.rend(), true, &MenuRow::circleButton);
-    if (circle == list_.rend()) return;
+    const MenuRow* circle = circleRow();
+    if (!circle) return;
     circleButton_ = drawCircleButton(m, geometry_, circleHolder_, *circle);
     circleHomeX_ = circleButton_.x();
     moveCircleButton(Glide::atOnce(m.transitions), kCircleEntry * m.screen.sw);

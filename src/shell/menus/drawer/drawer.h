@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "shell/menus/drawer/glide.h"
 #include "shell/menus/drawer/panel.h"
 
@@ -26,6 +28,8 @@ public:
     void hide();
     /// Slides the circle button off the screen, until the menu next closes.
     void hideCircleButton();
+    /// Where the circle button of the present rows rests on the screen. Nothing when they have none.
+    std::optional<Bounds> circleButtonBounds() const;
 
 protected:
     Drawer(Main& m, MenuSide side);
@@ -38,6 +42,8 @@ private:
     virtual bool canSwipe() const = 0;
 
     Drawer& other() const;
+    /// The last row that asks for a circle button, since only one shows.
+    const MenuRow* circleRow() const;
 
     // drawer.cpp: the display objects and their movement.
     void draw();

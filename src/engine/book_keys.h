@@ -23,6 +23,8 @@ inline constexpr KeySuffix state{"state"};
 inline constexpr KeySuffix bookId{"bookId"};
 inline constexpr KeySuffix len{"len"};
 inline constexpr KeySuffix cover{"cover"};
+/// The cover that the author set, until an upload takes it to the server.
+inline constexpr KeySuffix coverToUpload{"coverToUpload"};
 inline constexpr KeySuffix genre{"genre"};
 inline constexpr KeySuffix likes{"likes"};
 inline constexpr KeySuffix dislikes{"dislikes"};

@@ -85,6 +85,7 @@ void ImageSetters::loadAndCheckBg(const std::string& link) {
 
 void ImageSetters::setCover(const std::string& link) {
     in_.core.profile.cover.set(link);
+    in_.core.storage.saveData(in_.book.key(book_key::coverToUpload), link);
     in_.stories.saveStoryToServer();
 }
 

@@ -97,6 +97,8 @@ void Stories::loadStoryFromVault() {
     setFromVault(true);
     in_.progress.loadPosition();
     showCurrentPage();
+    // The profile keeps a copy of the page, which the save above made before the page was chosen.
+    in_.core.profile.updateProfile();
 }
 
 void Stories::loadPreview(const Value& firstPage) {

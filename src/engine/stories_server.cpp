@@ -90,7 +90,10 @@ void Stories::refreshComments(Callback then) {
 void Stories::saveStoryToServer(std::function<void(UploadResult)> done) {
     if (!in_.book.canEdit) return;
     port::Shell& shell = in_.ports.shell;
-    const auto finish = [&shell, done = std::move(done)](UploadResult result) {
+    const auto finish = [this, &shell, book = in_.book.storyName(),
+                         done = std::move(done)](UploadResult result) {
+        if (result == UploadResult::Saved)
+            in_.core.storage.deleteFileAndBackup(book + book_key::coverToUpload);
         shell.lockOut();
         if (done) done(result);
     };
@@ -100,6 +103,9 @@ void Stories::saveStoryToServer(std::function<void(UploadResult)> done) {
     shell.lockOut();
     if (!shell.isntLocked()) return;
     checkSaveTimers();
+    // A login or a download of the book's entry since may have put the server's old cover in its place.
+    if (const auto cover = in_.core.storage.loadData(in_.book.key(book_key::coverToUpload)))
+        in_.core.profile.cover.set(*cover);
     in_.core.storage.saveData(in_.book.key(book_key::cover), in_.core.profile.cover().value_or(""));
     in_.ports.server.updateExactBook(in_.book, finish);
 }

@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QUuid>
+#include <algorithm>
 
 namespace moon {
 namespace {
@@ -25,6 +26,48 @@ QNetworkRequest toNetworkRequest(const QUrl& url, const HttpHeaders& headers, co
     if (options.isolated) request.setRawHeader(HttpOptions::kCallHeader, QUuid::createUuid().toByteArray());
     return request;
 }
+
+/// A body that is read once, and once more for each redirect that we follow. Qt's client sends a
+/// request again by itself when its connection closes before the answer, but only if it can read the
+/// body again, and it reads a body that it may not buffer from the device itself. So a post reaches
+/// the server once.
+class OneReadBody final : public QIODevice {
+public:
+    explicit OneReadBody(const std::string& body) : bytes_(QByteArray::fromStdString(body)) {
+        QIODevice::open(ReadOnly | Unbuffered);
+    }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return unread(); }
+
+    /// What Qt asks before it sends the body again: yes once after a redirect's head, else no.
+    bool reset() override {
+        if (!mayRewind_) return false;
+        mayRewind_ = false;
+        read_ = 0;
+        return true;
+    }
+
+    /// The head of a redirect has come: the request to its target may read the body anew.
+    void allowRewind() { mayRewind_ = true; }
+
+private:
+    qint64 unread() const { return bytes_.size() - read_; }
+
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (unread() == 0) return -1;
+        const qint64 size = std::min(maxSize, unread());
+        std::copy_n(bytes_.constData() + read_, size, data);
+        read_ += size;
+        return size;
+    }
+
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+    const QByteArray bytes_;
+    qint64 read_ = 0;
+    bool mayRewind_ = false;
+};
 
 }  // namespace
 
@@ -95,6 +138,9 @@ private:
     }
 
     void receiveHead() {
+        if (status() / 100 == 3) {
+            if (auto* const body = reply_->findChild<OneReadBody*>()) body->allowRewind();
+        }
         extendDeadline();
         if (begun_ || !HttpAnswer{.status = status()}.succeeded()) return;
         begun_ = true;
@@ -167,7 +213,13 @@ struct Http::Session {
     QNetworkReply* send(Method method, const QNetworkRequest& request, const std::string& body) {
         if (!manager) manager.emplace();
         if (method == Method::Get) return manager->get(request);
-        return manager->post(request, QByteArray::fromStdString(body));
+        QNetworkRequest once = request;
+        once.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        once.setHeader(QNetworkRequest::ContentLengthHeader, static_cast<qint64>(body.size()));
+        auto* const device = new OneReadBody(body);
+        QNetworkReply* const reply = manager->post(once, device);
+        device->setParent(reply);
+        return reply;
     }
 
     Timers& timers;

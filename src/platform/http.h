@@ -78,9 +78,10 @@ private:
     std::weak_ptr<Transfer> transfer_;
 };
 
-/// The HTTP client: http and https only, on redirects too, with certificates verified. Callbacks
-/// come from the event loop, never from inside the call that started the work, and not at all once
-/// their owner is gone.
+/// The HTTP client: http and https only, on redirects too, with certificates verified. A post is
+/// sent once: when its connection breaks before the answer, it ends without one. Callbacks come from
+/// the event loop, never from inside the call that started the work, and not at all once their owner
+/// is gone.
 class Http {
 public:
     Http(Timers& timers, Files& files, HttpOptions options = {});

@@ -182,6 +182,48 @@ TEST_F(Authoring, ABookKeepsItsNewStateInTheNextRun) {
     EXPECT_EQ(server.library.books.at(0).state, stand_in::Book::kTesting);
 }
 
+TEST_F(Authoring, AnAccountWhosePasswordWasNotKeptLogsInAgainBeforeItsNextUpload) {
+    openDraft(corridor(3));
+    ann.loseSecretsOnRestart();
+    ann.restartAndContinue();
+    choose(ann, {"Сохранить на сервер"});
+    EXPECT_TRUE(ann.waitFor("Логин и пароль не совпадают")) << ann.describeScreen();
+    EXPECT_TRUE(server.requests("try_update_book").empty());
+
+    ann.tap("Войти");
+    ann.wait(1s);
+    ann.fillIn(ann.inputs().at(0), kEmail);
+    ann.fillIn(ann.inputs().at(1), kPassword);
+    ann.tap("Войти");
+    ann.tapImage("polka2.jpg");
+    ann.openOwnBook(server.library.books.at(0).id);
+    choose(ann, {"Сохранить на сервер"});
+    EXPECT_TRUE(ann.waitFor("Сохранено на сервер.")) << ann.describeScreen();
+}
+
+TEST_F(Authoring, ACoverWhoseUploadFailedGoesUpWithTheNextUploadAfterTheBookIsOpenedAgain) {
+    openDraft(corridor(3));
+    server.serve("/cover.png", blankPicture(250, 340));
+    server.inject(Fault::Drop, "try_update_book", 4);
+    ann.edit("Разместите вашу обложку", server.url("/cover.png"));
+    ann.answerAlerts({"OK"});
+    ann.tap("Ок");
+    ASSERT_TRUE(ann.waitFor("Обложка успешно загружена.")) << ann.describeScreen();
+    ann.tap("Ок");
+    ann.wait(15s);
+    ASSERT_EQ(server.requests("try_update_book").size(), 4u);
+    ASSERT_EQ(server.library.books.at(0).cover, "");
+
+    ann.restart();
+    ann.wait(2s);
+    ann.tap("Выйти в меню");
+    ann.tapImage("polka2.jpg");
+    ann.openOwnBook(server.library.books.at(0).id);
+    choose(ann, {"Сохранить на сервер"});
+    EXPECT_TRUE(ann.waitFor("Сохранено на сервер.")) << ann.describeScreen();
+    EXPECT_EQ(server.library.books.at(0).cover, server.url("/cover.png"));
+}
+
 TEST_F(Authoring, EditsOnBothSidesOfPage500SurviveARestart) {
     openDraft(corridor(520));
     ann.goToPage(500);

@@ -97,6 +97,27 @@ TEST_F(HttpTest, TellsAnAnswerFromNoAnswer) {
     EXPECT_EQ(fetch(server.url("/file")), "200 0123456789");
 }
 
+TEST_F(HttpTest, APostReachesTheServerOnceAlsoWhenItsConnectionBreaksOrItIsRedirected) {
+    server.route("/comment", [](const Request& request) { return Response{.body = request.body}; });
+    const auto post = [&](const std::string& path, const std::string& body) {
+        events.clear();
+        http.post({.url = server.url(path), .body = body}, {}, record());
+        wait();
+        return events.size() == 1 ? events[0] : testing::PrintToString(events);
+    };
+    server.inject(Fault::Drop, "/comment");
+    EXPECT_EQ(post("/comment", "text=1"), "no answer");
+
+    server.answerWith({.status = 307, .headers = {{"Location", server.url("/comment")}}}, "/moved", 2);
+    server.inject(Fault::Drop, "/comment");
+    EXPECT_EQ(post("/moved", "text=2"), "no answer");
+    EXPECT_EQ(post("/moved", "text=3"), "200 text=3");
+
+    std::vector<std::string> received;
+    for (const Request& request : server.requests("/comment")) received.push_back(request.body);
+    EXPECT_THAT(received, ElementsAre("text=1", "text=2", "text=3"));
+}
+
 TEST_F(HttpTest, ReachesOnlyWebAddressesAlsoThroughRedirects) {
     ASSERT_TRUE(files.write(Directory::Temporary, "secret", "secret"));
     const std::string local = dir.path() / "secret";

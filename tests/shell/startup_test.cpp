@@ -26,6 +26,8 @@ TEST(Startup, AFirstLaunchIsCoveredUntilTheBookOpens) {
     EXPECT_FALSE(app.shows("Первый запуск") || app.shows("загрузка"));
     EXPECT_TRUE(app.shows("Начало пути."));
     EXPECT_TRUE(app.shows("v.504s"));
+    EXPECT_EQ(app.m().storage.loadJson("profile")["currentPage"], Value(1))
+        << "copied into the stored profile";
 
     const int seed = app.m().startup.onceFixedRandomSeed();
     app.restart();

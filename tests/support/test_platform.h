@@ -120,6 +120,9 @@ public:
 
     // The device.
 
+    /// As on a device without a keychain: the secrets of this run end with it.
+    void loseSecretsOnRestart() { secrets_ = std::make_shared<MemorySecrets>(); }
+
     void turn(Orientation orientation);
     void suspend();
     void resume();

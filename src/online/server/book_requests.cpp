@@ -82,6 +82,7 @@ void BookRequests::updateExactBook(const OpenBook& book, const std::function<voi
     transport_.send({
         .http = transport_.signedIn("try_update_book_v3", std::move(fields)),
         .newest = Newest::Yields,
+        .asAccount = true,
         .owner = latestUpload_,
         .accepts = [](const HttpAnswer& answer) { return answer.succeeded() && answer.body == "ok"; },
         .onAnswer =
@@ -147,6 +148,7 @@ void BookRequests::sendForText(const std::string& operation, HttpRequest post, c
     transport_.send({
         .http = std::move(post),
         .newest = Newest::Yields,
+        .asAccount = true,
         .onAnswer =
             [done](const HttpAnswer& answer) {
                 if (done) done(answer.body);

@@ -101,7 +101,8 @@ std::optional<Comment> Comment::read(Lua& lua, const Value& record) {
     return Comment{
         .text = *text,
         .user_id = record["user_id"].asText(),
-        .username = record["username"].toText(),
+        // A review posted without a name comes back with an empty one.
+        .username = nonEmptyText(record["username"]),
         .target_user = record["target_user"].toText(),
         .page = options["id"].toInt().value_or(kFirstPage),
         .is_author = options["is_author"].truthy(),

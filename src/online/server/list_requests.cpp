@@ -41,6 +41,7 @@ void ListRequests::loadMyBooks(const CatalogueCallback& done) {
             transport_.signedIn("get_my_books_new", {{"profile", json::encode(m.profile.record())},
                                                      {"userIdGen3", m.profile.userIdGen3().value_or("0")}}),
         .newest = Newest::Yields,
+        .asAccount = true,
         .onAnswer = [this, done](const HttpAnswer& answer) { receiveMyBooks(answer, done); },
         .endsOnFailure =
             [this, done] {
@@ -68,7 +69,7 @@ bool ListRequests::showOfflineList(const CatalogueCallback& done) {
 
 void ListRequests::receiveMyBooks(const HttpAnswer& answer, const CatalogueCallback& done) {
     const std::string& text = answer.body;
-    if (text == "no") return askToLogInAgain();
+    if (text == "no") return transport_.askToLogInAgain();
     auto list = CatalogueAnswer::readMyBooks(m.lua, decodeAnswer(m.lua, answer));
     if (!list) {
         if (isBalanceError(text))
@@ -83,22 +84,6 @@ void ListRequests::receiveMyBooks(const HttpAnswer& answer, const CatalogueCallb
     for (const CatalogueEntry& entry : list->books) m.profile.myBooks().append(entry.id);
     m.profile.updateProfile();
     if (done) done(std::move(list));
-}
-
-void ListRequests::askToLogInAgain() {
-    const auto logIn = [this] {
-        forgetAccount(m.core);
-        m.profile.record().erase("login");
-        m.profile.updateProfile();
-        m.timers.after(100ms, [this] { m.mainMenu.logInFunc(); });
-    };
-    m.busy.lockOut();
-    m.dialogs.showMessage({
-        .header = m.Rus("Ошибка"),
-        .text = m.Rus("Логин и пароль не совпадают. Пожалуйста, войдите в аккаунт ещё раз."),
-        .answers = {{.text = m.Rus("Войти"), .afterClose = logIn},
-                    {.text = m.Rus("Отмена"), .afterClose = [this] { m.mainMenu.showMainMenu(); }}},
-    });
 }
 
 void ListRequests::loadAuthorsBooks(BookId book, const CatalogueCallback& done) {

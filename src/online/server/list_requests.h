@@ -52,7 +52,6 @@ private:
     void setAuthorMode(bool on);
     bool showOfflineList(const CatalogueCallback& done);
     void receiveMyBooks(const HttpAnswer& answer, const CatalogueCallback& done);
-    void askToLogInAgain();
 
     Cache& cacheOf(const std::optional<std::string>& genre);
     void loadCachedList(Cache& cache, const CatalogueCallback& done);

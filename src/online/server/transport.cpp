@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/account.h"
 #include "core/core.h"
 #include "core/main.h"
 #include "economy/notices.h"
@@ -9,6 +10,7 @@
 #include "online/server/server_client.h"
 #include "script/json.h"
 #include "shell/busy_lock.h"
+#include "shell/main_menu.h"
 
 namespace moon {
 namespace {
@@ -53,8 +55,10 @@ HttpRequest Transport::prefixed(std::string_view path, const form::Fields& field
 }
 
 HttpRequest Transport::signedIn(std::string_view path, form::Fields fields) const {
-    fields.insert(fields.begin(), {{"email", m.account.email.value_or("Guest")},
-                                   {"pass", m.account.pass.value_or(m.settings.guestPassword)}});
+    // An e-mail never goes with the guest's password.
+    const bool asAccount = m.account.loggedIn();
+    fields.insert(fields.begin(), {{"email", asAccount ? *m.account.email : "Guest"},
+                                   {"pass", asAccount ? *m.account.pass : m.settings.guestPassword}});
     return prefixed(path, fields);
 }
 
@@ -63,6 +67,7 @@ HttpRequest Transport::unprefixed(std::string_view path, const form::Fields& fie
 }
 
 void Transport::send(ServerRequest request) {
+    if (request.asAccount && m.account.email && !m.account.pass) return askToLogInAgain();
     attempt(std::make_shared<const ServerRequest>(std::move(request)));
 }
 
@@ -85,6 +90,22 @@ Callback Transport::listGiveUp(const Callback& then) const {
 
 Callback Transport::announceDropped() const {
     return [this] { m.notices.animate_new_announce(" подключение прервано "); };
+}
+
+void Transport::askToLogInAgain() {
+    const auto logIn = [this] {
+        forgetAccount(m.core);
+        m.profile.record().erase("login");
+        m.profile.updateProfile();
+        m.timers.after(100ms, [this] { m.mainMenu.logInFunc(); });
+    };
+    m.busy.lockOut();
+    m.dialogs.showMessage({
+        .header = m.Rus("Ошибка"),
+        .text = m.Rus("Логин и пароль не совпадают. Пожалуйста, войдите в аккаунт ещё раз."),
+        .answers = {{.text = m.Rus("Войти"), .afterClose = logIn},
+                    {.text = m.Rus("Отмена"), .afterClose = [this] { m.mainMenu.showMainMenu(); }}},
+    });
 }
 
 void Transport::refuseAnswer(std::string operation, const std::string& text, Callback then) const {

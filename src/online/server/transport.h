@@ -51,6 +51,9 @@ struct ServerRequest {
     /// The request overtakes at once, and is sent this much later.
     Milliseconds delay{0};
     bool retries = true;
+    /// Sent in the name of the account in use. An account that has lost its password, as one does
+    /// over a restart where no keychain keeps it, is asked to log in again in place of the request.
+    bool asAccount = false;
     /// False when `onAnswer` decides which answers show that the server is well.
     bool answerResetsCounter = true;
     Owner owner;
@@ -77,7 +80,7 @@ public:
 
     /// The post of an operation, with `version` and `userId` before the body.
     HttpRequest prefixed(std::string_view path, const form::Fields& fields = {}) const;
-    /// Likewise, with the `email` and `pass` of the account in use, or of the guest, before the fields.
+    /// Likewise, with the `email` and `pass` of the logged-in account, or of the guest, before the fields.
     HttpRequest signedIn(std::string_view path, form::Fields fields) const;
     HttpRequest unprefixed(std::string_view path, const form::Fields& fields) const;
 
@@ -97,6 +100,9 @@ public:
 
     /// For `onDropped`: a toast that says so.
     Callback announceDropped() const;
+
+    /// The server does not know the account: the user may log in again, or go to the main menu.
+    void askToLogInAgain();
 
     /// Gives up over an answer of no use, which the alert offers to show.
     void refuseAnswer(std::string operation, const std::string& text, Callback then) const;

@@ -34,6 +34,7 @@ TEST(CommunityEntries, ReadersGetTheReviewsAndTheAuthorGetsTheNotes) {
     TestEngine test;
     const Value comments = test.json(R"([
         {"text": "a", "options": "{broken"},
+        {"text": "nameless", "username": ""},
         {"text": "b", "username": "Ира", "target_user": "me", "options": {"id": 1, "is_author": true}},
         {"text": "c", "username": "Ира", "target_user": "other"},
         {"text": "d", "target_user": "other", "options": "{\"is_author\": true, \"is_moderator\": true}"},
@@ -44,8 +45,8 @@ TEST(CommunityEntries, ReadersGetTheReviewsAndTheAuthorGetsTheNotes) {
         {"text": "g", "username": "Ян", "options": {"id": 6}}])");
     const std::pair<CommentAudience, Texts> cases[] = {
         {{.userId = "me"},
-         {"Аноним: \"a\"", "Ира ответил(а) на ваш комментарий: \"b\"", "Ира ответил(а): \"c\"",
-          "Ответ автора: \"d\"", "Отзыв модератора: \"e\""}},
+         {"Аноним: \"a\"", "Аноним: \"nameless\"", "Ира ответил(а) на ваш комментарий: \"b\"",
+          "Ира ответил(а): \"c\"", "Ответ автора: \"d\"", "Отзыв модератора: \"e\""}},
         {{.page = 5}, {}},
         {{.canEdit = true}, {"Ян: \"f\"", "Ян: \"g\""}},
         {{.canEdit = true, .page = 5}, {"Ян: \"f\""}},

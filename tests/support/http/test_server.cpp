@@ -114,9 +114,11 @@ private:
     bool handleRequest(const QHttpServerRequest& received, QTcpSocket* socket) override {
         const Request request = toRequest(received);
         const std::string id = received.value(HttpOptions::kCallHeader).toStdString();
-        // Qt's client repeats a request whose connection breaks before an answer. That is still one call.
-        if (!dropped_.contains(id)) {
-            if (options.recordsRequests) requests.push_back(request);
+        // Qt's client repeats a GET whose connection breaks before an answer, as HTTP lets it. That
+        // is still one call, and it breaks again. A repeated post is a fault, so it is recorded.
+        const bool repeated = dropped_.contains(id);
+        if (options.recordsRequests && (!repeated || request.method != "GET")) requests.push_back(request);
+        if (!repeated) {
             const Rule rule = takeRule(request.path);
             if (rule.fault != Fault::Drop) {
                 answer(request, id, rule, socket);

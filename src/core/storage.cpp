@@ -35,6 +35,11 @@ bool isBlank(const std::optional<std::string>& text) {
     return !text || text->empty();
 }
 
+std::optional<double> finiteNumber(const std::optional<std::string>& text) {
+    const auto number = text ? textToNumber(*text) : std::nullopt;
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
 std::optional<Value> decoded(Lua& lua, const std::optional<std::string>& text) {
     if (!text) return std::nullopt;
     json::Decoded result = json::read(lua, *text, json::Form::Escaped);
@@ -78,8 +83,12 @@ std::optional<std::string> Storage::loadData(std::string_view key) {
 }
 
 std::optional<double> Storage::loadNumber(std::string_view key) {
-    const auto number = textToNumber(loadData(key).value_or(""));
-    return number && std::isfinite(*number) ? number : std::nullopt;
+    auto number = finiteNumber(files_.read(Directory::Documents, key));
+    if (!number && canRestore(key)) {
+        number = finiteNumber(files_.read(Directory::Documents, twinOf(key)));
+        report({.key = std::string(key), .twinDamaged = !number});
+    }
+    return number;
 }
 
 Value Storage::loadJson(std::string_view key) {

@@ -42,7 +42,8 @@ public:
     /// An empty or missing text is damage when the key has a twin: the twin's text is given and the
     /// damage reported. Keys under which an empty text is an ordinary value are exempt.
     std::optional<std::string> loadData(std::string_view key);
-    /// Nothing unless the text is a finite number.
+    /// Nothing unless the text is a finite number. A text that is no number is damage too, and nothing
+    /// when no twin mends it.
     std::optional<double> loadNumber(std::string_view key);
     /// False for a missing key. A text that is not JSON is damage too, and nil when no twin mends it.
     Value loadJson(std::string_view key);

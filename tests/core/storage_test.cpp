@@ -102,17 +102,20 @@ TEST_F(StorageTest, RestoresFromTheTwinOnlyWhatIsDamaged) {
         Report textReport;
         Value json;
         Report jsonReport;
+        std::optional<double> number;
+        Report numberReport;
     } cases[] = {
-        {"sound", "1", "2", "1", Report::None, 1, Report::None},
-        {"absent", {}, {}, {}, Report::None, false, Report::None},
-        {"missing", {}, "2", "2", Report::Restored, 2, Report::Restored},
-        {"empty", "", "2", "2", Report::Restored, 2, Report::Restored},
-        {"cut", "[1,", "2", "[1,", Report::None, 2, Report::Restored},
-        {"null", "null", "2", "null", Report::None, {}, Report::None},
-        {"alone", "", {}, "", Report::None, {}, Report::None},
-        {"both", "", "", "", Report::TwinDamaged, {}, Report::TwinDamaged},
-        {"bothCut", "", "[1,", "[1,", Report::Restored, {}, Report::TwinDamaged},
-        {"story7cover", "", "2", "", Report::None, {}, Report::None},
+        {"sound", "1", "2", "1", Report::None, 1, Report::None, 1, Report::None},
+        {"absent", {}, {}, {}, Report::None, false, Report::None, {}, Report::None},
+        {"missing", {}, "2", "2", Report::Restored, 2, Report::Restored, 2, Report::Restored},
+        {"empty", "", "2", "2", Report::Restored, 2, Report::Restored, 2, Report::Restored},
+        {"cut", "[1,", "2", "[1,", Report::None, 2, Report::Restored, 2, Report::Restored},
+        {"null", "null", "2", "null", Report::None, {}, Report::None, 2, Report::Restored},
+        {"alone", "", {}, "", Report::None, {}, Report::None, {}, Report::None},
+        {"both", "", "", "", Report::TwinDamaged, {}, Report::TwinDamaged, {}, Report::TwinDamaged},
+        {"bothCut", "", "[1,", "[1,", Report::Restored, {}, Report::TwinDamaged, {}, Report::TwinDamaged},
+        {"story7cover", "", "2", "", Report::None, {}, Report::None, {}, Report::None},
+        {"garbled", "\x01\xff", "4", "\x01\xff", Report::None, 4, Report::Restored, 4, Report::Restored},
     };
     Report report{};
     storage.onDamage(
@@ -125,6 +128,8 @@ TEST_F(StorageTest, RestoresFromTheTwinOnlyWhatIsDamaged) {
         EXPECT_EQ(std::exchange(report, Report::None), c.textReport);
         EXPECT_EQ(storage.loadJson(c.key), c.json);
         EXPECT_EQ(std::exchange(report, Report::None), c.jsonReport);
+        EXPECT_EQ(storage.loadNumber(c.key), c.number);
+        EXPECT_EQ(std::exchange(report, Report::None), c.numberReport);
         EXPECT_EQ(app.document(c.key), c.file);
     }
 }

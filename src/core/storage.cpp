@@ -67,9 +67,10 @@ bool Storage::saveJson(std::string_view key, const Value& value) {
 
 bool Storage::store(std::string_view key, std::string text) {
     const bool written = files_.write(Directory::Documents, key, text);
-    if (isValidFileName(key) && !contains(key, kTwinSuffix)) {
-        backups_.backupControl(twinOf(key), std::move(text));
-    }
+    // A refused name is the caller's fault, not the disk's, and has no twin.
+    if (!isValidFileName(key)) return written;
+    noteSave(written);
+    if (!contains(key, kTwinSuffix)) backups_.backupControl(twinOf(key), std::move(text));
     return written;
 }
 
@@ -163,6 +164,22 @@ bool Storage::deleteFileAndBackup(std::string_view name, Directory directory) {
 void Storage::onDamage(std::function<void(const Damage&)> listener) {
     damageListener_ = std::move(listener);
     for (Damage& damage : std::exchange(unreportedDamage_, {})) report(std::move(damage));
+}
+
+void Storage::onSaveFailure(std::function<void()> listener) {
+    saveFailureListener_ = std::move(listener);
+    if (std::exchange(saveFailureUntold_, false)) saveFailureListener_();
+}
+
+void Storage::noteSave(bool written) {
+    // A spell of failures is told once, at its start: a full disk fails every save after the first.
+    const bool wasFailing = std::exchange(saveFailing_, !written);
+    if (written || wasFailing || callersTelling_ > 0) return;
+    if (saveFailureListener_) {
+        saveFailureListener_();
+    } else {
+        saveFailureUntold_ = true;
+    }
 }
 
 bool Storage::canRestore(std::string_view key) const {

@@ -74,6 +74,22 @@ public:
     /// Storage is read before anything can be shown, so the listener first hears of all damage so far.
     void onDamage(std::function<void(const Damage&)> listener);
 
+    /// Told of the first save that fails, and again only after a later save has succeeded. Saves are
+    /// made before anything can be shown, so the listener first hears of a failure so far.
+    void onSaveFailure(std::function<void()> listener);
+
+    /// Held by a caller that tells the user itself when its saves fail. Such a failure counts as told.
+    class FailureToldByCaller {
+    public:
+        explicit FailureToldByCaller(Storage& storage) : storage_(storage) { ++storage_.callersTelling_; }
+        ~FailureToldByCaller() { --storage_.callersTelling_; }
+        FailureToldByCaller(const FailureToldByCaller&) = delete;
+        FailureToldByCaller& operator=(const FailureToldByCaller&) = delete;
+
+    private:
+        Storage& storage_;
+    };
+
     /// While `switchedOn` answers true, about half the JSON reads answer as if the file were missing.
     void setTesterSwitch(std::function<bool()> switchedOn) { testerSwitch_ = std::move(switchedOn); }
 
@@ -81,6 +97,7 @@ private:
     bool store(std::string_view key, std::string text);
     bool canRestore(std::string_view key) const;
     void report(Damage damage);
+    void noteSave(bool written);
     bool failsForTester();
     void countLaunch();
 
@@ -90,6 +107,10 @@ private:
     std::string healedStoryName_;
     std::function<void(const Damage&)> damageListener_;
     std::vector<Damage> unreportedDamage_;
+    std::function<void()> saveFailureListener_;
+    bool saveFailing_ = false;
+    int callersTelling_ = 0;
+    bool saveFailureUntold_ = false;
     std::function<bool()> testerSwitch_;
     Random testerDice_;
 };

@@ -64,6 +64,7 @@ void Core::reportDamageTo(MainMenu& mainMenu) {
     platform.timers.after(0ms, lifetime_, [this, &mainMenu] {
         storage.onDamage(
             [this, &mainMenu](const Damage& damage) { showDamageNotice(damage, *this, mainMenu); });
+        storage.onSaveFailure([this] { showSaveFailureNotice(*this); });
     });
 }
 

@@ -21,4 +21,9 @@ void showDamageNotice(const Damage& damage, Core& core, MainMenu& mainMenu) {
     });
 }
 
+void showSaveFailureNotice(Core& core) {
+    core.dialogs.showError(
+        core.Rus("Не удалось сохранить прогресс на устройстве. Проверьте, есть ли свободное место."));
+}
+
 }  // namespace moon

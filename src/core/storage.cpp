@@ -35,6 +35,11 @@ bool isBlank(const std::optional<std::string>& text) {
     return !text || text->empty();
 }
 
+std::optional<double> finiteNumber(const std::optional<std::string>& text) {
+    const auto number = text ? textToNumber(*text) : std::nullopt;
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
 std::optional<Value> decoded(Lua& lua, const std::optional<std::string>& text) {
     if (!text) return std::nullopt;
     json::Decoded result = json::read(lua, *text, json::Form::Escaped);
@@ -62,9 +67,10 @@ bool Storage::saveJson(std::string_view key, const Value& value) {
 
 bool Storage::store(std::string_view key, std::string text) {
     const bool written = files_.write(Directory::Documents, key, text);
-    if (isValidFileName(key) && !contains(key, kTwinSuffix)) {
-        backups_.backupControl(twinOf(key), std::move(text));
-    }
+    // A refused name is the caller's fault, not the disk's, and has no twin.
+    if (!isValidFileName(key)) return written;
+    noteSave(written);
+    if (!contains(key, kTwinSuffix)) backups_.backupControl(twinOf(key), std::move(text));
     return written;
 }
 
@@ -78,8 +84,12 @@ std::optional<std::string> Storage::loadData(std::string_view key) {
 }
 
 std::optional<double> Storage::loadNumber(std::string_view key) {
-    const auto number = textToNumber(loadData(key).value_or(""));
-    return number && std::isfinite(*number) ? number : std::nullopt;
+    auto number = finiteNumber(files_.read(Directory::Documents, key));
+    if (!number && canRestore(key)) {
+        number = finiteNumber(files_.read(Directory::Documents, twinOf(key)));
+        report({.key = std::string(key), .twinDamaged = !number});
+    }
+    return number;
 }
 
 Value Storage::loadJson(std::string_view key) {
@@ -154,6 +164,22 @@ bool Storage::deleteFileAndBackup(std::string_view name, Directory directory) {
 void Storage::onDamage(std::function<void(const Damage&)> listener) {
     damageListener_ = std::move(listener);
     for (Damage& damage : std::exchange(unreportedDamage_, {})) report(std::move(damage));
+}
+
+void Storage::onSaveFailure(std::function<void()> listener) {
+    saveFailureListener_ = std::move(listener);
+    if (std::exchange(saveFailureUntold_, false)) saveFailureListener_();
+}
+
+void Storage::noteSave(bool written) {
+    // A spell of failures is told once, at its start: a full disk fails every save after the first.
+    const bool wasFailing = std::exchange(saveFailing_, !written);
+    if (written || wasFailing || callersTelling_ > 0) return;
+    if (saveFailureListener_) {
+        saveFailureListener_();
+    } else {
+        saveFailureUntold_ = true;
+    }
 }
 
 bool Storage::canRestore(std::string_view key) const {

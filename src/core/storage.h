@@ -42,7 +42,8 @@ public:
     /// An empty or missing text is damage when the key has a twin: the twin's text is given and the
     /// damage reported. Keys under which an empty text is an ordinary value are exempt.
     std::optional<std::string> loadData(std::string_view key);
-    /// Nothing unless the text is a finite number.
+    /// Nothing unless the text is a finite number. A text that is no number is damage too, and nothing
+    /// when no twin mends it.
     std::optional<double> loadNumber(std::string_view key);
     /// False for a missing key. A text that is not JSON is damage too, and nil when no twin mends it.
     Value loadJson(std::string_view key);
@@ -73,6 +74,22 @@ public:
     /// Storage is read before anything can be shown, so the listener first hears of all damage so far.
     void onDamage(std::function<void(const Damage&)> listener);
 
+    /// Told of the first save that fails, and again only after a later save has succeeded. Saves are
+    /// made before anything can be shown, so the listener first hears of a failure so far.
+    void onSaveFailure(std::function<void()> listener);
+
+    /// Held by a caller that tells the user itself when its saves fail. Such a failure counts as told.
+    class FailureToldByCaller {
+    public:
+        explicit FailureToldByCaller(Storage& storage) : storage_(storage) { ++storage_.callersTelling_; }
+        ~FailureToldByCaller() { --storage_.callersTelling_; }
+        FailureToldByCaller(const FailureToldByCaller&) = delete;
+        FailureToldByCaller& operator=(const FailureToldByCaller&) = delete;
+
+    private:
+        Storage& storage_;
+    };
+
     /// While `switchedOn` answers true, about half the JSON reads answer as if the file were missing.
     void setTesterSwitch(std::function<bool()> switchedOn) { testerSwitch_ = std::move(switchedOn); }
 
@@ -80,6 +97,7 @@ private:
     bool store(std::string_view key, std::string text);
     bool canRestore(std::string_view key) const;
     void report(Damage damage);
+    void noteSave(bool written);
     bool failsForTester();
     void countLaunch();
 
@@ -89,6 +107,10 @@ private:
     std::string healedStoryName_;
     std::function<void(const Damage&)> damageListener_;
     std::vector<Damage> unreportedDamage_;
+    std::function<void()> saveFailureListener_;
+    bool saveFailing_ = false;
+    int callersTelling_ = 0;
+    bool saveFailureUntold_ = false;
     std::function<bool()> testerSwitch_;
     Random testerDice_;
 };

@@ -7,6 +7,7 @@
 #include "engine/parted_list.h"
 #include "engine/sounds.h"
 #include "engine/variables.h"
+#include "script/numbers.h"
 #include "script/tables.h"
 
 namespace moon {
@@ -39,7 +40,8 @@ void Progress::loadReadingState() {
 
 void Progress::loadPosition() {
     const auto storedNumber = [this](KeySuffix suffix) {
-        return Value(in_.core.storage.loadData(in_.book.key(suffix))).toInt();
+        const auto number = in_.core.storage.loadNumber(in_.book.key(suffix));
+        return number ? exactInt(*number) : std::nullopt;
     };
     in_.book.currentPage = storedNumber(book_key::currentPage);
     in_.book.tab = storedNumber(book_key::tab).value_or(0);

@@ -33,6 +33,9 @@ void Stories::writePages(Save kind) {
     lastSave_ = in_.core.platform.clock.elapsed();
 
     PartedList files = in_.files.listOf(*in_.book.bookId());
+    // An author hears of a failure below; a reader, of the first failed save of all.
+    std::optional<Storage::FailureToldByCaller> toldHere;
+    if (in_.book.canEdit) toldHere.emplace(in_.core.storage);
     unsaved_ = !files.write(in_.book.pages().table(), {.everyPart = kind == Save::Hard});
     if (unsaved_ && in_.book.canEdit) {
         in_.core.dialogs.showError(

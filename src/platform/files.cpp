@@ -1,9 +1,13 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -41,22 +45,62 @@ std::vector<std::string> fileNamesIn(const fs::path& folder) {
     return names;
 }
 
+/// The file that this process writes before it renames it over the target. The one thread writes one
+/// file at a time, so one name per process will do.
+fs::path scratchFileIn(const fs::path& directory) {
+    return directory / (std::string(kPartialPrefix) + std::to_string(getpid()));
+}
+
+/// Whether a scratch file may still be in the hands of another copy of the app on the same folder.
+bool isWrittenByAnotherProcess(std::string_view name) {
+    const std::string_view digits = name.substr(kPartialPrefix.size());
+    pid_t writer = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+    if (error != std::errc() || end != digits.data() + digits.size() || writer <= 0) return false;
+    return writer != getpid() && (kill(writer, 0) == 0 || errno == EPERM);
+}
+
 void prepare(const fs::path& directory) {
     if (directory.empty()) return;
     std::error_code ignored;
     fs::create_directories(directory, ignored);
     for (const std::string& name : fileNamesIn(directory)) {
-        if (name.starts_with(kPartialPrefix)) fs::remove(directory / name, ignored);
+        if (name.starts_with(kPartialPrefix) && !isWrittenByAnotherProcess(name)) {
+            fs::remove(directory / name, ignored);
+        }
     }
+}
+
+/// Makes the scratch file anew. It is never a link nor a file that was there before: such a thing
+/// under this process's name is a leftover or was planted, and goes first.
+int createScratch(const fs::path& path) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    constexpr mode_t kMode = 0666;  // narrowed by the umask, as for any new file
+    const int file = open(path.c_str(), kFlags, kMode);
+    if (file >= 0 || errno != EEXIST || unlink(path.c_str()) != 0) return file;
+    return open(path.c_str(), kFlags, kMode);
+}
+
+bool writeAll(int file, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(file, content.data(), content.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
 // No fsync: it triples the cost of a page turn's saves on a fast disk, and stalls frames on a slow one.
 // The rename is safe against a dying process; a file emptied by a power cut has its backup twin.
 bool writeWhole(const fs::path& path, std::string_view content) {
-    OpenFile file(std::fopen(path.c_str(), "wb"));
-    if (!file) return false;
-    if (!content.empty() && std::fwrite(content.data(), content.size(), 1, file.get()) != 1) return false;
-    return std::fclose(file.release()) == 0;
+    const int file = createScratch(path);
+    if (file < 0) return false;
+    const bool written = writeAll(file, content);
+    const int cause = errno;
+    const bool closed = close(file) == 0;
+    if (!written) errno = cause;
+    return written && closed;
 }
 
 void logFailure(std::string_view name) {
@@ -103,7 +147,7 @@ std::optional<std::string> Files::read(Directory directory, std::string_view nam
 bool Files::write(Directory directory, std::string_view name, std::string_view content) {
     const auto path = writablePath(directory, name);
     if (!path) return false;
-    const fs::path partial = root(directory) / (std::string(kPartialPrefix) + std::to_string(getpid()));
+    const fs::path partial = scratchFileIn(root(directory));
     const bool replaced = allowed(FileOperation::Write, name) && writeWhole(partial, content) &&
                           allowed(FileOperation::Rename, name) &&
                           std::rename(partial.c_str(), path->c_str()) == 0;

@@ -82,6 +82,40 @@ TEST_F(StorageTest, AFailedSaveSaysSoAndKeepsTheOldText) {
     }
 }
 
+TEST_F(StorageTest, TellsOfAFailedSaveOnceUntilASaveSucceeds) {
+    int told = 0;
+    storage.onSaveFailure([&] { ++told; });
+    failOn(FileOperation::Write);
+    storage.saveData("page", 2);
+    storage.saveJson("vars", 1);
+    storage.saveData("page", 3);
+    EXPECT_EQ(told, 1);
+
+    app.platform().files.setGate({});
+    EXPECT_TRUE(storage.saveData("page", 4));
+    EXPECT_FALSE(storage.saveData("../outside", 1));
+    EXPECT_EQ(told, 1) << "A refused key is no failure of the disk.";
+    failOn(FileOperation::Rename);
+    storage.saveData("page", 5);
+    EXPECT_EQ(told, 2);
+
+    app.platform().files.setGate({});
+    storage.saveData("page", 6);
+    failOn(FileOperation::Write);
+    {
+        const Storage::FailureToldByCaller toldByCaller(storage);
+        storage.saveData("page", 7);
+    }
+    storage.saveData("page", 8);
+    EXPECT_EQ(told, 2) << "A caller that tells of its failure has told of the spell.";
+
+    // The launch is counted before anyone listens.
+    Storage atStart(app.platform().files, app.platform().timers, app->lua, app->settings);
+    int toldAtStart = 0;
+    atStart.onSaveFailure([&] { ++toldAtStart; });
+    EXPECT_EQ(toldAtStart, 1);
+}
+
 TEST_F(StorageTest, RefusesKeysThatAreNoFileNames) {
     const auto before = app.platform().files.list(Directory::Documents);
     for (const char* key : {"../outside", "a/b", "..", "", "line\nbreak"}) {
@@ -102,17 +136,20 @@ TEST_F(StorageTest, RestoresFromTheTwinOnlyWhatIsDamaged) {
         Report textReport;
         Value json;
         Report jsonReport;
+        std::optional<double> number;
+        Report numberReport;
     } cases[] = {
-        {"sound", "1", "2", "1", Report::None, 1, Report::None},
-        {"absent", {}, {}, {}, Report::None, false, Report::None},
-        {"missing", {}, "2", "2", Report::Restored, 2, Report::Restored},
-        {"empty", "", "2", "2", Report::Restored, 2, Report::Restored},
-        {"cut", "[1,", "2", "[1,", Report::None, 2, Report::Restored},
-        {"null", "null", "2", "null", Report::None, {}, Report::None},
-        {"alone", "", {}, "", Report::None, {}, Report::None},
-        {"both", "", "", "", Report::TwinDamaged, {}, Report::TwinDamaged},
-        {"bothCut", "", "[1,", "[1,", Report::Restored, {}, Report::TwinDamaged},
-        {"story7cover", "", "2", "", Report::None, {}, Report::None},
+        {"sound", "1", "2", "1", Report::None, 1, Report::None, 1, Report::None},
+        {"absent", {}, {}, {}, Report::None, false, Report::None, {}, Report::None},
+        {"missing", {}, "2", "2", Report::Restored, 2, Report::Restored, 2, Report::Restored},
+        {"empty", "", "2", "2", Report::Restored, 2, Report::Restored, 2, Report::Restored},
+        {"cut", "[1,", "2", "[1,", Report::None, 2, Report::Restored, 2, Report::Restored},
+        {"null", "null", "2", "null", Report::None, {}, Report::None, 2, Report::Restored},
+        {"alone", "", {}, "", Report::None, {}, Report::None, {}, Report::None},
+        {"both", "", "", "", Report::TwinDamaged, {}, Report::TwinDamaged, {}, Report::TwinDamaged},
+        {"bothCut", "", "[1,", "[1,", Report::Restored, {}, Report::TwinDamaged, {}, Report::TwinDamaged},
+        {"story7cover", "", "2", "", Report::None, {}, Report::None, {}, Report::None},
+        {"garbled", "\x01\xff", "4", "\x01\xff", Report::None, 4, Report::Restored, 4, Report::Restored},
     };
     Report report{};
     storage.onDamage(
@@ -125,6 +162,8 @@ TEST_F(StorageTest, RestoresFromTheTwinOnlyWhatIsDamaged) {
         EXPECT_EQ(std::exchange(report, Report::None), c.textReport);
         EXPECT_EQ(storage.loadJson(c.key), c.json);
         EXPECT_EQ(std::exchange(report, Report::None), c.jsonReport);
+        EXPECT_EQ(storage.loadNumber(c.key), c.number);
+        EXPECT_EQ(std::exchange(report, Report::None), c.numberReport);
         EXPECT_EQ(app.document(c.key), c.file);
     }
 }
@@ -192,6 +231,15 @@ TEST(DamageNotice, DamageFoundAtStartIsToldInTheReadersLanguage) {
     EXPECT_TRUE(app.waitFor("The save in the file profile is damaged. Loading its backup."));
     app.answerDialog("OK");
     EXPECT_FALSE(app->dialogs.activeMessage());
+}
+
+TEST(DamageNotice, AFailedSaveIsToldInTheReadersLanguage) {
+    TestCore app({.platform = {.bundle = shippedBundle(), .system = {.preferredLanguage = "en"}}});
+    app.platform().files.setGate(
+        [](FileOperation operation, auto) { return operation != FileOperation::Write; });
+    app->storage.saveData("page", 2);
+    EXPECT_TRUE(
+        app.waitFor("Your progress could not be saved on this device. Check that there is free space."));
 }
 
 TEST(DamageNotice, ADamagedTwinOffersTheGroupAndTheMenu) {

@@ -225,7 +225,8 @@ TEST(SaveSlots, TheOldSingleSaveAndSharedNumbersAreSettledWithoutLosingAnything)
     EXPECT_FALSE(app.m().slots.checkAccessToSave());
 
     failOnSlots(app, FileOperation::Write);
-    choose(app, {"Сохранить прогресс", "Закрыть"});
+    // The settling fails, and the reader is told that saves fail.
+    choose(app, {"Сохранить прогресс", "Ок", "Закрыть"});
     EXPECT_EQ(slotFiles(app), (Names{"1_Сохранение_1", "3_Аз", "3_Буки"}));
 
     app->files.setGate({});

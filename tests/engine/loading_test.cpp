@@ -44,6 +44,22 @@ TEST(Loading, FromTheVaultRestoresThePlaceAndReloadsFunctions) {
     EXPECT_FALSE(app->stories.reopenLastBook());
 }
 
+TEST(Loading, APlaceThatIsNoNumberIsTakenFromItsTwinAndKept) {
+    TestEngine app({.documents = {{"story1001currentPage", "\x7f\x03garbled"},
+                                  {"story1001currentPage_backup", "4"},
+                                  {"story1001tab", "?"},
+                                  {"story1001tab_backup", "2"}},
+                    .vault = {{"story1001", R"([{"id":1},{"id":2},{"id":3},{"id":4}])"}}});
+    app->stories.loadStoryFromVault();
+    EXPECT_EQ(app->book.id, 4);
+    EXPECT_EQ(app->book.tab, 2);
+    EXPECT_TRUE(app.waitFor("Сохранение в файле story1001currentPage повреждено."));
+
+    app.wait(5s);
+    EXPECT_EQ(app.document("story1001currentPage"), "4");
+    EXPECT_EQ(app.document("story1001currentPage_backup"), "4");
+}
+
 TEST(Loading, ReloadsFunctionsOnlyFromAPageThatANumberNames) {
     const std::string book = R"([{"id":1},{"id":2,"answers":[{"var_add":["loads",1]}]}])";
     for (const std::string_view page : {R"("2")", "9", "2.5", "true"}) {

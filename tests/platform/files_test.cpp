@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -95,6 +96,35 @@ TEST_F(FilesTest, WhatAKilledRunLeftIsNeverListedAndGoesAtTheNextStart) {
 
     const Files nextRun(paths);
     EXPECT_EQ(filesOnDisk(), 0);
+}
+
+TEST_F(FilesTest, AWriteNeverFollowsALinkPlantedAsItsScratchFile) {
+    namespace fs = std::filesystem;
+    const fs::path outside = dir.path() / "outside";
+    const fs::path victim = dir.path() / "victim";
+    std::ofstream(victim) << "safe";
+    for (const auto& [folder, directory] :
+         {std::pair(paths.documents, Documents), {paths.temporary, Temporary}}) {
+        for (const fs::path& target : {outside, victim}) {
+            SCOPED_TRACE(folder / target.filename());
+            fs::create_symlink(target, folder / (".partial-" + std::to_string(getpid())));
+            EXPECT_TRUE(files.write(directory, "key", "written"));
+            EXPECT_EQ(files.read(directory, "key"), "written");
+        }
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(outside)));
+    EXPECT_EQ(Files({.bundle = dir.path()}).read(Bundle, "victim"), "safe");
+}
+
+TEST_F(FilesTest, TheStartLeavesTheScratchFileOfAnotherRunningCopy) {
+    // The first process is always alive; no process has the largest number.
+    for (const char* writer : {"1", "2147483647", "x"})
+        std::ofstream(paths.documents / (".partial-" + std::string(writer)));
+    std::ofstream(paths.documents / (".partial-" + std::to_string(getpid())));
+
+    const Files nextRun(paths);
+    EXPECT_EQ(filesOnDisk(), 1);
+    EXPECT_TRUE(std::filesystem::exists(paths.documents / ".partial-1"));
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ bool SearchScreen::accepts(const SearchParams& params) {
 }
 
 bool SearchScreen::writeBackup() {
+    const Storage::FailureToldByCaller toldHere(m.storage);
     if (m.storage.saveJson(m.book.key(book_key::search_backup), m.book.pages().table())) return true;
     m.dialogs.showError(m.Rus("Не удалось сохранить резервную копию квеста. Замена не выполнена."));
     return false;

@@ -119,6 +119,7 @@ void SaveSlots::writeSlot(const Request& request) {
     if (request.costsBookmark && !m.bookmarks.covers(kSlotPrice)) return paymentDialog(request);
 
     const Slot slot = files().newSlot(request.name);
+    const Storage::FailureToldByCaller toldHere(m.storage);
     if (!files().write(slot, m.progress.snapshot())) {
         m.dialogs.showError(m.Rus("Не удалось записать сохранение. Проверьте, есть ли свободное место."));
         return;

@@ -87,6 +87,18 @@ protected:
         return fs::exists(partial);
     }
 
+    /// Until the key's backup twin has been written.
+    bool waitForTwin(std::string_view key) const {
+        return waitUntil([file = documents_ / (std::string(key) + "_backup")] { return fs::exists(file); },
+                         10ms);
+    }
+
+    Documents documentsLeft() const { return documentsIn(documents_); }
+
+    void writeDocument(std::string_view name, std::string_view text) const {
+        std::ofstream(documents_ / name, std::ios::binary | std::ios::trunc) << text;
+    }
+
     int storedStep() {
         const auto text = Files({.bundle = documents_}).read(Directory::Bundle, "story1001globalVars");
         return json::decode(lua_, text.value_or(""))["step"].asInt().value_or(0);
@@ -163,6 +175,25 @@ TEST_F(Kills, LoseNoPageSlotOrProfile) {
     }
     std::cout << kills << " kills, " << duringWrites << " of them during a write, in " << storedStep()
               << " steps\n";
+}
+
+TEST_F(Kills, AGarbledPageNumberIsTakenFromItsTwinAndWrittenBack) {
+    constexpr std::string_view kPlace = "story1001currentPage";
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(waitForTwin(kPlace));
+    kill();
+    writeDocument(kPlace, "\x7f\x03garbled");
+
+    AppSetup setup = singleBook(chainOfPages(3));
+    setup.documents = documentsLeft();
+    const std::string place = setup.documents.at(std::string(kPlace) + "_backup");
+    ASSERT_TRUE(place == "2" || place == "3") << place;
+    TestApp next(setup);
+    EXPECT_TRUE(next.shows("Страница " + place)) << next.describeScreen();
+    EXPECT_TRUE(next.waitFor("Сохранение в файле story1001currentPage повреждено."));
+    next.wait(5s);
+    EXPECT_EQ(next.platform().files.read(Directory::Documents, kPlace), place);
+    EXPECT_EQ(next.platform().files.read(Directory::Documents, std::string(kPlace) + "_backup"), place);
 }
 
 }  // namespace

@@ -64,7 +64,9 @@ void Core::reportDamageTo(MainMenu& mainMenu) {
     platform.timers.after(0ms, lifetime_, [this, &mainMenu] {
         storage.onDamage(
             [this, &mainMenu](const Damage& damage) { showDamageNotice(damage, *this, mainMenu); });
-        storage.onSaveFailure([this] { showSaveFailureNotice(*this); });
+        // A save fails inside whatever made it, a page show among them, which the dialog must not cut in.
+        storage.onSaveFailure(
+            [this] { platform.timers.after(0ms, lifetime_, [this] { showSaveFailureNotice(*this); }); });
     });
 }
 

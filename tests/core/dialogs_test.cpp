@@ -207,5 +207,40 @@ TEST(NativeAlerts, FillInWhatIsMissingAndRunTheChosenAction) {
     EXPECT_EQ(outcome, "yes none ");
 }
 
+TEST(NativeAlerts, HideTheInputsWhileOpenAndGiveBackThoseThatShowed) {
+    TestCore app;
+    InterfaceKit& kit = app->zr_interface;
+    const auto field = [&] {
+        return kit.newTextField(kit.newGroup(), {.x = 360, .y = 300, .width = 400, .height = 60});
+    };
+    const TextInput shown = field();
+    const TextInput hiddenByItsOwner = field();
+    hiddenByItsOwner.setVisible(false);
+
+    app->alerts.showAlert("Сохранить?", {});
+    app->alerts.showAlert("Ошибка", {});
+    EXPECT_FALSE(shown.visible());
+    // What happens behind the alerts does not bring an input above them.
+    const TextInput madeMeanwhile = field();
+    EXPECT_FALSE(madeMeanwhile.visible());
+    kit.showAllNativeObjects();
+    EXPECT_FALSE(shown.visible());
+    kit.hideAllNativeObjects();
+    kit.showAllNativeObjects();
+
+    app.answerAlert("ok");
+    EXPECT_FALSE(shown.visible()) << "another alert is still open";
+    app.answerAlert("ok");
+    EXPECT_TRUE(shown.visible());
+    EXPECT_TRUE(madeMeanwhile.visible());
+    EXPECT_TRUE(hiddenByItsOwner.visible()) << "shown behind the alerts";
+
+    hiddenByItsOwner.setVisible(false);
+    app->alerts.showAlert("Сохранить?", {});
+    app.dismissAlert();
+    EXPECT_TRUE(shown.visible());
+    EXPECT_FALSE(hiddenByItsOwner.visible());
+}
+
 }  // namespace
 }  // namespace moon::test

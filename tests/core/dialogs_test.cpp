@@ -122,6 +122,24 @@ TEST_F(DialogsTest, ATallOneStartsAtItsTopAndStillClosesAfterATurn) {
     EXPECT_TRUE(app.visibleTexts().empty());
 }
 
+TEST_F(DialogsTest, TheWheelScrollsATallOneAndNothingBehindIt) {
+    int turnsBehind = 0;
+    app->zr_interface.newBackdrop(app->zr_interface.newGroup(), kWhite).onWheel([&](const WheelEvent&) {
+        ++turnsBehind;
+        return true;
+    });
+    open({.header = "Заголовок", .text = std::string(80, '\n')});
+    const auto headerTop = [this] { return app.findText("Заголовок").contentBounds().top; };
+    const double top = headerTop();
+    const Point middle{app->screen.centerX, app->screen.centerY};
+
+    app.wheel(middle, 400);
+    EXPECT_NEAR(headerTop(), top - 400, 0.5);
+    app.wheel(middle, -1000);
+    EXPECT_NEAR(headerTop(), top, 0.5) << "it stops at the top";
+    EXPECT_EQ(turnsBehind, 0);
+}
+
 TEST_F(DialogsTest, OnlyScriptsDialogsTakeTheBooksStyle) {
     app.host.dialogStyle = app.evaluate("{background = {0, 0, 0}, answers = {textColor = {1, 1, 1}}}");
     open({});

@@ -80,7 +80,7 @@ struct Core {
     BackHandlers back;
     InterfaceKit zr_interface;
     Dialogs dialogs;
-    NativeAlerts alerts{platform.alerts};
+    NativeAlerts alerts{platform.alerts, zr_interface};
 
     /// True in the one single-book edition that ignores turns to landscape.
     bool staysInPortrait() const { return edition.SINGLE_BOOK_NUMBER == settings.portraitOnlyBook; }

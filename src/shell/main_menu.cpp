@@ -107,7 +107,18 @@ Group MainMenuScreen::newMenuGroup() {
     slideMenuOut();
     menuGroup = m.zr_interface.newGroup({.x = (m.screen.real_sw - m.screen.sw) / 2});
     m.transitions.from(menuGroup, {.time = kSlideTime, .x = m.screen.real_sw, .easing = Easing::InOutQuad});
+    holdTapsWhileSliding(menuGroup);
     return menuGroup;
+}
+
+void MainMenuScreen::holdTapsWhileSliding(const Group& arriving) {
+    // In front of the group, and so of all that the form draws into it, and of the group that leaves.
+    const Rect shield = Rect::create(
+        arriving.parent(),
+        {.width = m.screen.real_sw, .height = m.screen.sh, .anchor = anchor::kTopLeft, .alpha = 0});
+    shield.setHitTestable(true);
+    shield.onTap([] {});
+    m.timers.after(kSlideTime, shield, [shield] { shield.remove(); });
 }
 
 void MainMenuScreen::drawButtons() {

@@ -51,6 +51,9 @@ private:
     bool beginList(ListCommand list, const Group& leaving);
     void openAccountForm(AccountForm form, const Group& leaving);
     void slideAway(const Group& leaving);
+    /// Neither the group that slides in nor the one that it replaces takes a tap until the slide
+    /// has ended, so that one click opens one form.
+    void holdTapsWhileSliding(const Group& arriving);
 
     Main& m;
 };

@@ -122,6 +122,24 @@ TEST_F(DialogsTest, ATallOneStartsAtItsTopAndStillClosesAfterATurn) {
     EXPECT_TRUE(app.visibleTexts().empty());
 }
 
+TEST_F(DialogsTest, TheWheelScrollsATallOneAndNothingBehindIt) {
+    int turnsBehind = 0;
+    app->zr_interface.newBackdrop(app->zr_interface.newGroup(), kWhite).onWheel([&](const WheelEvent&) {
+        ++turnsBehind;
+        return true;
+    });
+    open({.header = "Заголовок", .text = std::string(80, '\n')});
+    const auto headerTop = [this] { return app.findText("Заголовок").contentBounds().top; };
+    const double top = headerTop();
+    const Point middle{app->screen.centerX, app->screen.centerY};
+
+    app.wheel(middle, 400);
+    EXPECT_NEAR(headerTop(), top - 400, 0.5);
+    app.wheel(middle, -1000);
+    EXPECT_NEAR(headerTop(), top, 0.5) << "it stops at the top";
+    EXPECT_EQ(turnsBehind, 0);
+}
+
 TEST_F(DialogsTest, OnlyScriptsDialogsTakeTheBooksStyle) {
     app.host.dialogStyle = app.evaluate("{background = {0, 0, 0}, answers = {textColor = {1, 1, 1}}}");
     open({});
@@ -205,6 +223,41 @@ TEST(NativeAlerts, FillInWhatIsMissingAndRunTheChosenAction) {
     ask();
     app.dismissAlert();
     EXPECT_EQ(outcome, "yes none ");
+}
+
+TEST(NativeAlerts, HideTheInputsWhileOpenAndGiveBackThoseThatShowed) {
+    TestCore app;
+    InterfaceKit& kit = app->zr_interface;
+    const auto field = [&] {
+        return kit.newTextField(kit.newGroup(), {.x = 360, .y = 300, .width = 400, .height = 60});
+    };
+    const TextInput shown = field();
+    const TextInput hiddenByItsOwner = field();
+    hiddenByItsOwner.setVisible(false);
+
+    app->alerts.showAlert("Сохранить?", {});
+    app->alerts.showAlert("Ошибка", {});
+    EXPECT_FALSE(shown.visible());
+    // What happens behind the alerts does not bring an input above them.
+    const TextInput madeMeanwhile = field();
+    EXPECT_FALSE(madeMeanwhile.visible());
+    kit.showAllNativeObjects();
+    EXPECT_FALSE(shown.visible());
+    kit.hideAllNativeObjects();
+    kit.showAllNativeObjects();
+
+    app.answerAlert("ok");
+    EXPECT_FALSE(shown.visible()) << "another alert is still open";
+    app.answerAlert("ok");
+    EXPECT_TRUE(shown.visible());
+    EXPECT_TRUE(madeMeanwhile.visible());
+    EXPECT_TRUE(hiddenByItsOwner.visible()) << "shown behind the alerts";
+
+    hiddenByItsOwner.setVisible(false);
+    app->alerts.showAlert("Сохранить?", {});
+    app.dismissAlert();
+    EXPECT_TRUE(shown.visible());
+    EXPECT_FALSE(hiddenByItsOwner.visible());
 }
 
 }  // namespace

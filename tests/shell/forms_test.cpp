@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "authoring/author_books.h"
+#include "shell/main_menu.h"
 
 namespace moon::test {
 namespace {
@@ -153,6 +154,29 @@ TEST_F(FormsTest, TheEyeShowsAndHidesThePasswordAndEnterSendsItOnce) {
     app.submit();
     app.submit();
     EXPECT_EQ(server.requests("try_login").size(), 1);
+}
+
+TEST_F(FormsTest, AQuickSecondClickOpensNoSecondForm) {
+    const auto clickTwice = [this](std::string_view button, Milliseconds apart) {
+        const Bounds bounds = app.findText(button).contentBounds();
+        // The end of the caption, which the next form reaches first.
+        const Point place{bounds.right - 5, (bounds.top + bounds.bottom) / 2};
+        app.setReactionTime(0ms);
+        app.tapAt(place);
+        const Group opened = m().mainMenu.menuGroup;
+        app.wait(apart);
+        app.tapAt(place);
+        app.setReactionTime(2s);
+        app.wait(2s);
+        return m().mainMenu.menuGroup == opened;
+    };
+    app.tap("Войти в аккаунт");
+    app.tap("Забыли пароль?");
+    // The second click lands on the login form that slides in, and then on the one that slides away.
+    EXPECT_TRUE(clickTwice("К окну входа", 400ms)) << app.describeScreen();
+    EXPECT_EQ(app.inputs().size(), 2);
+    EXPECT_TRUE(clickTwice("Регистрация", 200ms)) << app.describeScreen();
+    EXPECT_EQ(app.inputs().size(), 3);
 }
 
 TEST_F(FormsTest, RestoringAPasswordTellsEachOutcome) {

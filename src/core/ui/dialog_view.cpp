@@ -4,6 +4,7 @@
 
 #include "core/screen_metrics.h"
 #include "core/ui/dialog_host.h"
+#include "core/ui/input_effects.h"
 #include "core/ui/interface_kit.h"
 #include "platform/platform.h"
 
@@ -153,6 +154,7 @@ DialogView::DialogView(const Tools& tools, const DialogOptions& options, const R
     const double panelHeight = PanelBuilder(tools, mainGroup_).build(options, onRowTap);
     const double scrollHeight = std::max(screen.sh, panelHeight + 5 * screen.shx);
     scrollGroup.setScrollHeight(scrollHeight);
+    addScrollMenuListener(scrollGroup);
     mainGroup_.setPosition(screen.centerX, scrollHeight / 2);
 
     mainGroup_.setScale(kHiddenScale);

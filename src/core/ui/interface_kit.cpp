@@ -105,15 +105,39 @@ TextInput InterfaceKit::newTextBox(const Group& parent, TextInputOptions options
 TextInput InterfaceKit::registered(TextInput input) {
     std::erase_if(nativeObjects_, [](const TextInput& known) { return !known; });
     nativeObjects_.push_back(input);
+    if (openAlerts_ > 0 && input.visible()) {
+        input.setVisible(false);
+        hiddenByAlerts_.push_back(input);
+    }
     return input;
 }
 
 void InterfaceKit::hideAllNativeObjects() {
     for (const TextInput& input : nativeObjects_) input.setVisible(false);
+    hiddenByAlerts_.clear();
 }
 
 void InterfaceKit::showAllNativeObjects() {
+    if (openAlerts_ > 0) {
+        hiddenByAlerts_ = nativeObjects_;
+        return;
+    }
     for (const TextInput& input : nativeObjects_) input.setVisible(true);
+}
+
+void InterfaceKit::coverInputsWithAlert() {
+    if (openAlerts_++ > 0) return;
+    hiddenByAlerts_.clear();
+    for (const TextInput& input : nativeObjects_) {
+        if (!input.visible()) continue;
+        input.setVisible(false);
+        hiddenByAlerts_.push_back(input);
+    }
+}
+
+void InterfaceKit::uncoverInputsAfterAlert() {
+    if (openAlerts_ == 0 || --openAlerts_ > 0) return;
+    for (const TextInput& input : std::exchange(hiddenByAlerts_, {})) input.setVisible(true);
 }
 
 }  // namespace moon

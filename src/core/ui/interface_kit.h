@@ -69,8 +69,13 @@ public:
     TextInput newTextField(const Group& parent, TextInputOptions options);
     TextInput newTextBox(const Group& parent, TextInputOptions options, Toolbar toolbar = Toolbar::Shown);
     void hideAllNativeObjects();
-    /// Also shows the inputs that their owners had hidden.
+    /// Also shows the inputs that their owners had hidden. Under an alert, that waits for its close.
     void showAllNativeObjects();
+
+    /// An alert covers the screen: no input shows until the last one has closed, and then those
+    /// that showed before it, or that were shown in the meantime, come back.
+    void coverInputsWithAlert();
+    void uncoverInputsAfterAlert();
 
 private:
     void initLayers();
@@ -82,6 +87,9 @@ private:
     std::array<Group, kTopLayer - kBottomLayer + 1> layers_;
     int workLayer_ = 0;
     std::vector<TextInput> nativeObjects_;
+    int openAlerts_ = 0;
+    /// What shows again when the last alert closes.
+    std::vector<TextInput> hiddenByAlerts_;
     ClipboardToolbar toolbar_;
 };
 

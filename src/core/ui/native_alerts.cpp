@@ -1,5 +1,6 @@
 #include "core/ui/native_alerts.h"
 
+#include "core/ui/interface_kit.h"
 #include "platform/alerts.h"
 
 namespace moon {
@@ -10,10 +11,13 @@ void NativeAlerts::showAlert(const std::optional<std::string>& title,
     if (buttons.empty()) buttons.emplace_back("ok");
     Alert alert{.title = title.value_or("empty"), .message = message.value_or("empty")};
     for (const AlertButton& button : buttons) alert.buttons.push_back(button.text);
-    alert.onClose = [buttons = std::move(buttons), onDismiss = std::move(onDismiss)](auto chosen) {
+    alert.onClose = [this, buttons = std::move(buttons), onDismiss = std::move(onDismiss)](auto chosen) {
+        // Before the action, which may cover the screen again.
+        kit_.uncoverInputsAfterAlert();
         const Callback& action = chosen ? buttons.at(*chosen).action : onDismiss;
         if (action) action();
     };
+    kit_.coverInputsWithAlert();
     alerts_.show(std::move(alert));
 }
 

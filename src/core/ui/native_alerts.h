@@ -9,6 +9,7 @@
 namespace moon {
 
 class Alerts;
+class InterfaceKit;
 
 struct AlertButton {
     AlertButton(std::string text, Callback action = {}) : text(std::move(text)), action(std::move(action)) {}
@@ -18,10 +19,11 @@ struct AlertButton {
     Callback action;
 };
 
-/// The way to the platform's alerts; it fills in whatever the caller leaves out. Callers translate.
+/// The way to the platform's alerts; it fills in whatever the caller leaves out, and hides the text
+/// inputs, which float above all drawing, while an alert is open. Callers translate.
 class NativeAlerts {
 public:
-    explicit NativeAlerts(Alerts& alerts) : alerts_(alerts) {}
+    NativeAlerts(Alerts& alerts, InterfaceKit& kit) : alerts_(alerts), kit_(kit) {}
 
     /// `showAlert(title, message, {Rus("Отмена"), {Rus("Сохранить"), save}})`. A missing title or
     /// message reads "empty", and no buttons mean one, "ok". `onDismiss` runs when the alert closes
@@ -34,6 +36,7 @@ public:
 
 private:
     Alerts& alerts_;
+    InterfaceKit& kit_;
 };
 
 }  // namespace moon

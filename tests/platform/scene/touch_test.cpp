@@ -81,6 +81,73 @@ TEST_F(Touches, TheFocusFollowsTheFingerAndADragIsNoTap) {
     EXPECT_THAT(heard, ElementsAre("tap"));
 }
 
+TEST_F(Touches, AReleaseTapsOnlyWhatThePressReached) {
+    struct Case {
+        const char* name;
+        /// The front square takes the press as a long-press row does, else it only listens to taps.
+        bool takesThePress;
+        std::function<void(Group, Rect)> whileHeld;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"still", false, [](const Group&, const Rect&) {}, {"front", "behind"}},
+        {"still taker", true, [](const Group&, const Rect&) {}, {"behind"}},
+        {"decorated",
+         true,
+         [](const Group& screen, const Rect&) { Text::create(screen, {.text = "Wait", .x = 100, .y = 100}); },
+         {"behind"}},
+        {"moved away", false, [](const Group&, const Rect& front) { front.setX(400); }, {}},
+        {"taker moved away", true, [](const Group&, const Rect& front) { front.setX(400); }, {}},
+        {"hidden", false, [](const Group&, const Rect& front) { front.setVisible(false); }, {}},
+        {"gone", true, [](const Group&, const Rect& front) { front.remove(); }, {}},
+        {"covered",
+         false,
+         [this](const Group& screen, const Rect&) { noteTaps(square(screen, 100, 100), "cover"); },
+         {}},
+        {"replaced",
+         true,
+         [this](const Group& screen, const Rect& front) {
+             front.remove();
+             noteTaps(square(screen, 100, 100), "new");
+         },
+         {}},
+    };
+    for (const auto& [name, takesThePress, whileHeld, expected] : cases) {
+        const auto screen = Group::create(root);
+        noteTaps(square(screen, 100, 100), "behind");
+        const auto front = square(screen, 100, 100);
+        if (takesThePress) {
+            front.onTouch([](const TouchEvent& event) {
+                if (event.phase == TouchPhase::Began) event.target.takeTouchFocus();
+                return true;
+            });
+        } else {
+            noteTaps(front, "front");
+        }
+        app->timers.after(500ms, [=] { whileHeld(screen, front); });
+        app.longPressAt({100, 100}, 1s);
+        EXPECT_EQ(takeHeard(), expected) << name;
+        screen.remove();
+    }
+}
+
+TEST_F(Touches, TheRestOfATouchEndsWithTheNodeThatHeldIt) {
+    std::vector<TouchPhase> below;
+    square(root, 100, 100).onTouch([&](const TouchEvent& event) {
+        below.push_back(event.phase);
+        return true;
+    });
+    const auto thumb = square(root, 100, 100);
+    thumb.onTouch([](const TouchEvent& event) {
+        if (event.phase == TouchPhase::Began) event.target.takeTouchFocus();
+        return true;
+    });
+    app->timers.after(100ms, [thumb] { thumb.remove(); });
+
+    app.drag({100, 100}, {120, 100}, 300ms);
+    EXPECT_THAT(below, IsEmpty());
+}
+
 TEST_F(Touches, AListenerMayRemoveItsOwnNodeAndThoseBehind) {
     noteTaps(square(root, 100, 100), "page");
     const auto window = Group::create(root);

@@ -1,5 +1,7 @@
 #include "platform/scene/detail/finger.h"
 
+#include <algorithm>
+
 #include "platform/scene/detail/group_item.h"
 
 namespace moon::detail {
@@ -37,13 +39,24 @@ std::vector<Node> hitsAt(GroupItem& root, Point place) {
     return hits;
 }
 
+/// The node that consumed the event, if any.
 template <class Event>
-void deliver(const std::vector<Node>& targets, Listeners<Event> Item::*listeners, Event event) {
+Node deliver(const std::vector<Node>& targets, Listeners<Event> Item::*listeners, Event event) {
     for (const Node& target : targets) {
         event.target = target;
         Item* item = Item::of(target);
-        if (item && (item->*listeners).send(event)) return;
+        if (item && (item->*listeners).send(event)) return target;
     }
+    return {};
+}
+
+bool holds(const std::vector<Node>& nodes, const Node& node) {
+    return std::ranges::find(nodes, node) != nodes.end();
+}
+
+bool listensToTaps(const Node& node) {
+    Item* item = Item::of(node);
+    return item && !item->tapListeners.empty();
 }
 
 }  // namespace
@@ -59,17 +72,53 @@ void Finger::touch(GroupItem& root, TouchPhase phase, Point place) {
 
     const TouchEvent event{
         .phase = phase, .x = place.x, .y = place.y, .xStart = start_->x, .yStart = start_->y};
-    std::vector<Node> hits = hitsAt(root, place);
-    deliver(focus_ ? std::vector{focus_} : hits, &Item::touchListeners, event);
+    const std::vector<Node> hits = hitsAt(root, place);
+    const Node taker = deliver(touchReceivers(hits), &Item::touchListeners, event);
+    if (phase == TouchPhase::Began) notePress(hits, taker);
     if (!event.finished()) return;
 
     start_.reset();
     focus_ = {};
+    const std::vector<Node> targets = tapTargets(hits);
+    pressed_.clear();
     if (phase != TouchPhase::Ended || !mayTap_) return;
-    // The tap belongs to the screen that the finger left. It reaches neither what the touch has
-    // just opened nor what lay behind something that it has just closed.
-    hits.erase(std::ranges::find_if(hits, [](const Node& node) { return !node; }), hits.end());
-    deliver(hits, &Item::tapListeners, TapEvent{.x = place.x, .y = place.y, .count = countTap(place)});
+    deliver(targets, &Item::tapListeners, TapEvent{.x = place.x, .y = place.y, .count = countTap(place)});
+}
+
+std::vector<Node> Finger::touchReceivers(const std::vector<Node>& hits) const {
+    // A focus that has gone takes the rest of the touch with it.
+    if (focus_.id() != 0) return focus_ ? std::vector{focus_} : std::vector<Node>();
+    return hits;
+}
+
+void Finger::notePress(const std::vector<Node>& hits, const Node& taker) {
+    pressed_.clear();
+    for (const Node& node : hits) {
+        pressed_.push_back({node, node == taker || node == focus_ || listensToTaps(node)});
+    }
+}
+
+std::vector<Node> Finger::tapTargets(const std::vector<Node>& hits) const {
+    std::vector<Node> reached;
+    for (const auto& [node, shields] : pressed_) {
+        if (holds(hits, node)) {
+            reached.push_back(node);
+        } else if (shields) {
+            break;
+        }
+    }
+    std::vector<Node> targets;
+    for (const Node& node : hits) {
+        // The release has closed it: what lay behind it belongs to another screen.
+        if (!node) break;
+        if (holds(reached, node)) {
+            targets.push_back(node);
+        } else if (listensToTaps(node)) {
+            // Something that came over the press since.
+            break;
+        }
+    }
+    return targets;
 }
 
 void Finger::wheel(GroupItem& root, Point place, double scrollY) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/scene/node.h"
@@ -9,7 +10,9 @@ namespace moon::detail {
 
 class GroupItem;
 
-/// Turns what the one finger does into touch and tap events, and delivers them.
+/// Turns what the one finger does into touch and tap events, and delivers them. A tap belongs to
+/// what took its press: the release never taps a node that was not under the press, nor one that
+/// has since been uncovered, covered or left behind.
 class Finger {
 public:
     /// A touch that strays further than this is a drag, and no tap.
@@ -33,6 +36,16 @@ private:
         int count;
     };
 
+    /// A node under the press. One that shields took the press or listens to taps, so that what
+    /// lay behind it is no longer the press's once it has gone from under the finger.
+    struct Pressed {
+        Node node;
+        bool shields;
+    };
+
+    std::vector<Node> touchReceivers(const std::vector<Node>& hits) const;
+    void notePress(const std::vector<Node>& hits, const Node& taker);
+    std::vector<Node> tapTargets(const std::vector<Node>& hits) const;
     int countTap(Point place);
 
     const Clock& clock_;
@@ -40,6 +53,7 @@ private:
     std::optional<Point> start_;
     bool mayTap_ = false;
     Node focus_;
+    std::vector<Pressed> pressed_;
     std::optional<Tap> lastTap_;
 };
 

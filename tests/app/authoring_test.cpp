@@ -217,6 +217,8 @@ TEST_F(Authoring, ACoverWhoseUploadFailedGoesUpWithTheNextUploadAfterTheBookIsOp
     ann.restart();
     ann.wait(2s);
     ann.tap("Выйти в меню");
+    // The menu takes no tap while it slides in.
+    ann.wait(1s);
     ann.tapImage("polka2.jpg");
     ann.openOwnBook(server.library.books.at(0).id);
     choose(ann, {"Сохранить на сервер"});

@@ -95,7 +95,7 @@ void jumpToFirstPage(Main& m) {
 }
 
 void stepBack(Main& m) {
-    if (m.pipeline.transitionInProgress) return;
+    if (m.pipeline.changeUnderWay()) return;
     m.stories.checkSaveTimers();
     const bool onFirstPage = m.book.currentPage.value_or(kFirstPage) == kFirstPage;
     if (m.book.canEdit) return onFirstPage ? askAuthor(m, Via::BackKey) : showPreviousPage(m);
@@ -108,7 +108,7 @@ void stepBack(Main& m) {
 }
 
 void goHome(Main& m) {
-    if (m.pipeline.transitionInProgress) return;
+    if (m.pipeline.changeUnderWay()) return;
     stopBookWork(m);
     m.stories.checkSaveTimers();
     if (m.book.canEdit) return askAuthor(m, Via::Home);

@@ -38,6 +38,19 @@ Profile::Profile(const Sources& sources)
     if (!wasStored_) record_ = sources_.lua.newTable();
     if (!boughtBooks.present()) boughtBooks.set(sources_.storage.loadTable("boughtBooks"));
     if (!paidedBooks.present()) paidedBooks.set(sources_.storage.loadTable("paidedBooks"));
+    giveBackUnsettledPayment();
+}
+
+void Profile::giveBackUnsettledPayment() {
+    if (!unsettledPayment.present()) return;
+    if (unsettledPayment() > 0) savesCount.add(unsettledPayment());
+    unsettledPayment.clear();
+}
+
+void Profile::settlePayment() {
+    if (!unsettledPayment.present()) return;
+    unsettledPayment.clear();
+    updateProfile();
 }
 
 void Profile::updateProfile() {

@@ -53,8 +53,9 @@ public:
         OpenBookSource& openBook;
     };
 
-    /// Loads the stored record, else starts an empty one, and takes in the collections that older
-    /// installs kept under keys of their own. Saves nothing.
+    /// Loads the stored record, else starts an empty one, takes in the collections that older installs
+    /// kept under keys of their own, and gives back a payment that the last run left unsettled. Saves
+    /// nothing.
     explicit Profile(const Sources& sources);
 
     /// False in the run that found no readable record: a first launch.
@@ -63,6 +64,10 @@ public:
     /// Gives every absent field its default, copies in the account and the open book's state, drops
     /// a password if there is one, and stores the record.
     void updateProfile();
+
+    /// The page that a payment bought has been stored with the book, so the payment stands. Saves
+    /// the record when one was waiting.
+    void settlePayment();
 
     /// The whole record, as it is sent to the server.
     const Table& record() const { return record_; }
@@ -81,6 +86,7 @@ public:
     std::vector<BookId> getBoughtBooksSorted() const;
 
 private:
+    void giveBackUnsettledPayment();
     void updateSealedList();
     void copyAccount();
     void copyOpenBook(const OpenBookState& book);
@@ -127,6 +133,9 @@ public:
     // Currencies and progress.
     /// Bookmarks.
     NumberField savesCount{record_, "savesCount", 5};
+    /// Bookmarks spent on a page that the book has not stored yet. Saved with the balance, so that a
+    /// start after a crash in between gives them back.
+    NumberField unsettledPayment{record_, "unsettledPayment"};
     NumberField runes{record_, "runes"};
     NumberField scissors{record_, "scissors", 5};
     NumberField superLikesCount{record_, "superLikesCount", 1};

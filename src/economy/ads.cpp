@@ -94,7 +94,7 @@ void Ads::showAcceptedAd(Callback onSuccess, Callback onFail) {
     const Owner book = m.book.lifetime();
     const AdRequest request{.onSuccess = unlessGone(book, std::move(onSuccess)),
                             .onFail = unlessGone(book, std::move(onFail))};
-    m.timers.after(kAcceptedAdDelay, book, [this, request] { simpleShowAd(request); });
+    m.pipeline.continueChangeAfter(kAcceptedAdDelay, [this, request] { simpleShowAd(request); });
 }
 
 void Ads::loadAndShowAd(AdRequest request) {
@@ -118,8 +118,12 @@ void Ads::poll(Wait& wait) {
     const AdType type = wait.request.adType;
     if (adNetwork->isLoaded(type)) {
         adNetwork->show(type);
-        endWait(wait);
-        if (wait.request.onSuccess) m.timers.after(kSuccessDelay, wait.request.onSuccess);
+        endWait(wait, KeyAfterwards::StaysBlocked);
+        // The reward brings its page a moment later, and a page that the key showed first would lose it.
+        m.timers.after(kSuccessDelay, [this, onSuccess = wait.request.onSuccess] {
+            m.back.unblock();
+            if (onSuccess) onSuccess();
+        });
     } else if (wait.polls < kMaxPolls) {
         if (wait.polls++ == 0) adNetwork->load(type);
     } else {
@@ -130,11 +134,11 @@ void Ads::poll(Wait& wait) {
     }
 }
 
-void Ads::endWait(Wait& wait) {
+void Ads::endWait(Wait& wait, KeyAfterwards key) {
     wait.polling.cancel();
     --waits_;
     removeAdWaitScreen();
-    m.back.unblock();
+    if (key == KeyAfterwards::Unblocked) m.back.unblock();
 }
 
 void Ads::adWaitScreen(Callback onCancel) {

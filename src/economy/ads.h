@@ -50,7 +50,8 @@ private:
 
     void defineScriptEntries();
     void poll(Wait& wait);
-    void endWait(Wait& wait);
+    enum class KeyAfterwards { Unblocked, StaysBlocked };
+    void endWait(Wait& wait, KeyAfterwards key = KeyAfterwards::Unblocked);
     void adWaitScreen(Callback onCancel);
     void removeAdWaitScreen() { waitScreen_.remove(); }
     void preloadInterstitial();

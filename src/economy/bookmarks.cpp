@@ -28,11 +28,12 @@ struct Bookmarks::Purchase {
     double price;
     Callback onPaid;
     Callback onRefused;
+    Delivery delivery;
 };
 
-void Bookmarks::buySomethingForBookmarks(std::string title, double price, Callback onPaid,
-                                         Callback onRefused) {
-    offer({std::move(title), price >= 0 ? price : 1, std::move(onPaid), std::move(onRefused)});
+void Bookmarks::buySomethingForBookmarks(std::string title, double price, Callback onPaid, Callback onRefused,
+                                         Delivery delivery) {
+    offer({std::move(title), price >= 0 ? price : 1, std::move(onPaid), std::move(onRefused), delivery});
 }
 
 bool Bookmarks::covers(double price) const {
@@ -76,6 +77,7 @@ void Bookmarks::pay(const Purchase& purchase) {
     // The question may have waited behind another one that spent the same bookmarks.
     if (!covers(purchase.price)) return offerAd(purchase);
     add(-purchase.price);
+    if (purchase.delivery == Delivery::WithTheNextPage) m.profile.unsettledPayment.add(purchase.price);
     purchase.onPaid();
     m.profile.updateProfile();
 }

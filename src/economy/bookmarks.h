@@ -8,6 +8,14 @@ namespace moon {
 
 struct Main;
 
+/// Where a purchase keeps what it buys.
+enum class Delivery {
+    /// In the profile, stored in one step with the payment.
+    InTheProfile,
+    /// In the book, stored when the next page is shown. Until then a restart gives the payment back.
+    WithTheNextPage,
+};
+
 /// Spending bookmarks, the currency whose balance is the profile's `savesCount`.
 class Bookmarks {
 public:
@@ -18,7 +26,8 @@ public:
     ///
     /// `onPaid` runs at most once, and shows a page: an ad, which pays for an item of one bookmark, has
     /// taken the old one away. `onRefused` runs when the reader declines the confirmation.
-    void buySomethingForBookmarks(std::string title, double price, Callback onPaid, Callback onRefused = {});
+    void buySomethingForBookmarks(std::string title, double price, Callback onPaid, Callback onRefused = {},
+                                  Delivery delivery = Delivery::InTheProfile);
 
     bool covers(double price) const;
     /// The sentence that ends every question about a price, with its leading blank.

@@ -1,5 +1,6 @@
 #include "engine/pipeline.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/core.h"
@@ -80,6 +81,17 @@ void Pipeline::goAway(Leaving kind) {
 
 bool Pipeline::canIShowPage() {
     return !std::exchange(cantShowPage_, true);
+}
+
+void Pipeline::continueChangeAfter(Milliseconds delay, Callback step) {
+    std::erase_if(changeSteps_, [](const Timer& waiting) { return !waiting.pending(); });
+    changeSteps_.push_back(in_.core.platform.timers.after(delay, in_.book.lifetime(), std::move(step)));
+}
+
+bool Pipeline::changeUnderWay() const {
+    const auto waiting = [](const Timer& timer) { return timer.pending(); };
+    return transitionInProgress || std::ranges::any_of(changeSteps_, waiting) ||
+           std::ranges::any_of(retries_, waiting);
 }
 
 /// What every attempt does, also one that has to wait. Afterwards `options.id` is a plain page.

@@ -61,6 +61,13 @@ public:
     [[nodiscard]] bool canIShowPage();
     void nowAllCanShowPage() { cantShowPage_ = false; }
 
+    /// Takes the next step of a page change that has begun once the delay is over, unless the book
+    /// has been left. Until then the change counts as under way.
+    void continueChangeAfter(Milliseconds delay, Callback step);
+    /// A page change runs, waits for its page or for its turn. The back key waits for it: a page shown
+    /// in between would be left for the change's own page, with the variables of neither.
+    bool changeUnderWay() const;
+
     /// A page change is running: taps and the back key are ignored. An arrival may clear it early.
     bool transitionInProgress = false;
     /// An `update` that changes which answers are offered may show the page again, and clears this.
@@ -85,6 +92,7 @@ private:
     bool cantShowPage_ = false;
     Timer endOfChange_;
     std::vector<Timer> retries_;
+    std::vector<Timer> changeSteps_;
     Lifetime lifetime_;
 };
 

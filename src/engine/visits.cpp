@@ -38,6 +38,7 @@ void Visits::newPageOperations(PageId page, std::optional<PageRef> previous) {
 
     book.currentPage = page;
     in_.progress.save();
+    in_.core.profile.settlePayment();
 }
 
 void Visits::setSystemVariables(PageId page, std::optional<PageRef> previous) {

@@ -35,6 +35,53 @@ TEST(ReaderBackKey, InTheSingleBookEditionLeadsToTheFirstPageAndNeverOut) {
     EXPECT_TRUE(app.shows("Комната 4."));
 }
 
+/// Page 2 sets its variable on arrival; each answer leads on to page 3 after a wait of its own.
+constexpr std::string_view kCellar = R"([
+  {"id": 1, "text": "Комната 1.", "answers": [{"id": 2, "text": "Дальше"}]},
+  {"id": 2, "text": "Комната 2.", "answers": [
+    {"calculate": true, "var_set": ["gold", 5]},
+    {"id": 3, "text": "Шагнуть"},
+    {"id": 3, "text": "Уснуть", "blackout": true},
+    {"id": 3, "text": "Купить ключ", "paid_answer": ["Ключ", 1], "var_add": ["keys", 1]},
+    {"id": 3, "text": "Смотреть рекламу", "showAd": true, "var_add": ["keys", 1]}]},
+  {"id": 3, "text": "Подвал.", "answers": [{"id": 1, "text": "Наверх"}]}])";
+
+TEST(ReaderBackKey, WaitsForAPageChangeThatHasBegun) {
+    struct Case {
+        std::string_view answer;
+        bool paid;
+        /// From the tap, or from "Да", to the key.
+        Milliseconds key;
+    };
+    const Case cases[] = {
+        {"Шагнуть", false, 40ms},           {"Уснуть", false, 1s},
+        {"Уснуть", false, 4400ms},          {"Купить ключ", true, 240ms},
+        {"Смотреть рекламу", false, 400ms}, {"Смотреть рекламу", false, 2200ms},
+    };
+    for (const auto& [answer, paid, key] : cases) {
+        SCOPED_TRACE(testing::Message() << answer << " " << key.count() << " ms");
+        TestApp app(singleBook(kCellar));
+        app.tap("Дальше");
+        app.setReactionTime(0ms);
+        app.tap(answer);
+        if (paid) {
+            app.wait(1s);
+            app.tap("Да");
+        }
+        app.wait(key);
+        app.press(Key::Back);
+        app.wait(10s);
+
+        Main& m = app.m();
+        EXPECT_TRUE(app.shows("Подвал.")) << app.describeScreen();
+        EXPECT_EQ(m.book.currentPage, 3);
+        EXPECT_EQ(m.variables.get("gold"), Value(5));
+        EXPECT_EQ(m.variables.get("keys"),
+                  answer.starts_with("Шагнуть") || answer.starts_with("Уснуть") ? Value() : Value(1));
+        EXPECT_EQ(m.storage.loadTable(m.book.key(book_key::vars))["gold"], Value(5));
+    }
+}
+
 class LibraryReader : public testing::Test {
 protected:
     LibraryReader() {

@@ -98,7 +98,7 @@ void SaveSlots::paymentDialog(Request request) {
 void SaveSlots::saveForAd(const Request& request) {
     closeBookmarksWindow();
     const auto bringPageBack = [this] {
-        m.timers.after(kPageAfterAdDelay, m.book.lifetime(), [this] { showPageAgain(m); });
+        m.pipeline.continueChangeAfter(kPageAfterAdDelay, [this] { showPageAgain(m); });
     };
     const auto save = [this, request, bringPageBack] {
         confirmSave(request);

@@ -17,13 +17,15 @@ namespace {
 
 using testing::AnyOf;
 using testing::Ge;
+using testing::Le;
 
 /// Long enough for every waiting backup twin to be written.
 constexpr Milliseconds kTwinsWritten = 15s;
 
 constexpr std::string_view kBook = R"([
     {"id": 1, "text": "Прихожая", "answers": [{"id": 2, "text": "Открыть дверь", "var_set": ["gold", 1]}]},
-    {"id": 2, "text": "Коридор", "answers": [{"id": 3, "text": "Идти", "var_add": ["gold", 1, "global steps", 1]}]},
+    {"id": 2, "text": "Коридор", "answers": [{"id": 3, "text": "Идти", "var_add": ["gold", 1, "global steps", 1]},
+        {"id": 3, "text": "Купить проход", "paid_answer": ["Проход", 1], "var_add": ["gold", 1]}]},
     {"id": 3, "text": "Кухня", "answers": [{"id": 2, "text": "Вернуться"}]}])";
 
 constexpr BookId kOwnBook = 7001;
@@ -74,6 +76,19 @@ void expectOldOrNewPage(TestApp& app) {
 void expectWholeHistory(TestApp& app) {
     expectOldOrNewPage(app);
     EXPECT_GE(app.m().history.size(), PART_STACK_SIZE);
+}
+
+void buyPassage(TestApp& app) {
+    app.tap("Купить проход");
+    app.tap("Да");
+}
+
+void expectPaymentWithWhatItBought(TestApp& app) {
+    expectOldOrNewPage(app);
+    const bool bought = app.shows("Кухня") || app.m().variables.get("gold") == Value(2);
+    // Stored between the book and the payment, the passage is free.
+    EXPECT_THAT(app.m().profile.savesCount(), Ge(bought ? 1 : 2)) << "A bookmark has bought nothing.";
+    EXPECT_THAT(app.m().profile.savesCount(), Le(2));
 }
 
 AppSetup readerWithSlot() {
@@ -127,6 +142,7 @@ void expectEveryPage(TestApp& app) {
 const Story kStories[] = {
     {"PageTurn", reader, enterCorridor, turnPage, expectOldOrNewPage},
     {"PageTurnThatSplitsTheHistory", reader, enterCorridorForThe500thTime, turnPage, expectWholeHistory},
+    {"PaidAnswer", reader, enterCorridor, buyPassage, expectPaymentWithWhatItBought},
     {"SlotOverwrite", readerWithSlot, chooseSlot, [](TestApp& app) { app.tap("Да"); }, expectOldOrNewSlot},
     {"TimedSave", library, editBookInParts, [](TestApp& app) { app.wait(45s); }, expectEveryPage},
     {"HardSave", library, editBookInParts, [](TestApp& app) { app.m().stories.saveStory(Save::Hard); },

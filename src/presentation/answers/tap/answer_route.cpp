@@ -70,8 +70,8 @@ void leaveForTarget(Main& m, const SharedButton& button) {
     }
     m.pipeline.goAway(Leaving::Blackout);
     m.pipeline.lockAuthorCabinet = true;
-    m.timers.after(kBlackoutWait, m.book.lifetime(),
-                   [&m, button] { showTarget(m, *button, arrivalOf(button->answer())); });
+    m.pipeline.continueChangeAfter(kBlackoutWait,
+                                   [&m, button] { showTarget(m, *button, arrivalOf(button->answer())); });
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ void changePage(Main& m, const SharedButton& button) {
     const Answer& answer = button->answer();
     if (answer.has(field::no_transition) || !m.pipeline.canIShowPage()) return;
     if (answer.get(field::id) == Value(kFirstPage)) m.progress.restart(Restart::PlayThrough);
-    m.timers.after(kLeaveDelay, m.book.lifetime(), [&m, button] { leaveForTarget(m, button); });
+    m.pipeline.continueChangeAfter(kLeaveDelay, [&m, button] { leaveForTarget(m, button); });
 }
 
 void showTarget(Main& m, const AnswerButton& button, Arrival kind) {
@@ -108,7 +108,7 @@ void leaveAndRestart(Main& m, Restart kind, const ShowPageOptions& next) {
     m.pipeline.goAway();
     if (!m.pipeline.canIShowPage()) return;
     m.pipeline.lockAuthorCabinet = true;
-    m.timers.after(kRestartDelay, m.book.lifetime(), [&m, kind, next] {
+    m.pipeline.continueChangeAfter(kRestartDelay, [&m, kind, next] {
         m.progress.restart(kind);
         m.pipeline.showPageNew(next);
     });

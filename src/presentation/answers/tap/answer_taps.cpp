@@ -48,7 +48,7 @@ void AnswerTaps::route(const SharedButton& button) {
     if (!(stays ? guard_.acceptStaying(button->buttonId, now) : guard_.accept(button->buttonId, now))) return;
     pressButtonMd(m, button);
     sounds_.playPageSwitch();
-    m.timers.after(kPressLead, m.book.lifetime(), [this, button] { takeAnswer(m, button); });
+    m.pipeline.continueChangeAfter(kPressLead, [this, button] { takeAnswer(m, button); });
 }
 
 void AnswerTaps::routeWithContent(const SharedButton& button) {

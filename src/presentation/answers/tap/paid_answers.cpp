@@ -62,7 +62,8 @@ void offerForBookmarks(Main& m, const SharedButton& button) {
         m.operators.calculateVars(button->answer());
         changePage(m, button);
     };
-    m.bookmarks.buySomethingForBookmarks(offer[1].toText().value_or(""), price, whileBookIsOpen(m, paid));
+    m.bookmarks.buySomethingForBookmarks(offer[1].toText().value_or(""), price, whileBookIsOpen(m, paid), {},
+                                         Delivery::WithTheNextPage);
 }
 
 void offerForRunes(Main& m, const SharedButton& button) {

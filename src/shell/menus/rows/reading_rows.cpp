@@ -29,7 +29,7 @@ void resetEverything(Main& m) {
     m.pipeline.goAway();
     if (!m.pipeline.canIShowPage()) return;
     m.pipeline.lockAuthorCabinet = true;
-    m.timers.after(kResetDelay, m.book.lifetime(), [&m] {
+    m.pipeline.continueChangeAfter(kResetDelay, [&m] {
         m.progress.restart(Restart::WholeProgress);
         showFirstPage(m);
     });

@@ -5,6 +5,7 @@
 #include "economy/ads.h"
 #include "economy/notices.h"
 #include "economy/show_page_again.h"
+#include "engine/open_book.h"
 #include "engine/pipeline.h"
 #include "script/numbers.h"
 #include "shell/menus/left_menu.h"
@@ -29,11 +30,15 @@ struct Bookmarks::Purchase {
     Callback onPaid;
     Callback onRefused;
     Delivery delivery;
+    /// What the item is delivered into. Once it has gone, the item cannot be had.
+    Owner buyer;
 };
 
 void Bookmarks::buySomethingForBookmarks(std::string title, double price, Callback onPaid, Callback onRefused,
                                          Delivery delivery) {
-    offer({std::move(title), price >= 0 ? price : 1, std::move(onPaid), std::move(onRefused), delivery});
+    const Owner buyer = delivery == Delivery::WithTheNextPage ? m.book.lifetime() : Owner();
+    offer(
+        {std::move(title), price >= 0 ? price : 1, std::move(onPaid), std::move(onRefused), delivery, buyer});
 }
 
 bool Bookmarks::covers(double price) const {
@@ -74,6 +79,8 @@ void Bookmarks::askToConfirm(const Purchase& purchase) {
 }
 
 void Bookmarks::pay(const Purchase& purchase) {
+    // The book was left while the question waited: nothing is bought, so nothing is taken.
+    if (purchase.buyer.gone()) return;
     // The question may have waited behind another one that spent the same bookmarks.
     if (!covers(purchase.price)) return offerAd(purchase);
     add(-purchase.price);

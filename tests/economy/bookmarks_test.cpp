@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "economy/market.h"
+#include "engine/stories.h"
 
 namespace moon::test {
 namespace {
@@ -22,6 +23,17 @@ TEST(Bookmarks, APaidAnswerCostsItsPriceOnlyOnceConfirmed) {
     EXPECT_TRUE(app.shows("Дорога."));
     EXPECT_EQ(app.bookmarks(), 0);
     EXPECT_EQ(app.variable("goods"), 10);
+}
+
+TEST(Bookmarks, APaidAnswerWhoseBookWasLeftWhileItsQuestionWaitedCostsNothing) {
+    MarketApp app(3);
+    app.tap("Меч");
+    ASSERT_TRUE(app.shows("Покупка"));
+    app.m().stories.closeBook();
+    app.tap("Да");
+    EXPECT_EQ(app.bookmarks(), 3);
+    app.restart();
+    EXPECT_EQ(app.bookmarks(), 3);
 }
 
 TEST(Bookmarks, TheQuestionNamesThePriceOrTheShortage) {

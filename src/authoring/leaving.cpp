@@ -18,7 +18,9 @@ void markAsLeft(Main& m) {
 }
 
 void revealKeptCatalogue(Main& m) {
-    if (m.book.isDemoPage) m.stories.dontLoadNextBook = true;
+    // Its pages may still be on their way, whatever the page on show was drawn as: a preview is
+    // shown again as a plain page when the text size or night mode changes.
+    if (m.book.loaded() != Loaded::Whole) m.stories.dontLoadNextBook = true;
     m.back.install([&m] { m.catalogue.show_books_back_func(); });
     m.side_menu.applyLayout(m.profile.currentGenre() ? MenuLayout::ShowMoreBooks : MenuLayout::ShowBestBooks);
     m.pipeline.goAway(Leaving::Close);

@@ -125,7 +125,7 @@ public:
     /// a second later.
     void serverError(const ServerFailure& failure, Callback done = {});
 
-    /// Makes the next load do nothing but clear this: the reader has left the book's preview.
+    /// Makes the next load do nothing but clear this: the reader has left the book before its pages came.
     /// `openBook` clears it too, since that load may never come.
     bool dontLoadNextBook = false;
     /// When a book was last downloaded or uploaded. An author is reminded to upload some time after.

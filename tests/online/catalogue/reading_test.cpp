@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/core.h"
@@ -55,6 +57,29 @@ protected:
         ASSERT_NO_FATAL_FAILURE(load());
         app.tap("Войти");
         ASSERT_SEES(app, "Жернова молчат");
+    }
+
+    /// Opens the book's preview, asks for its pages, which never come, and leaves the book while
+    /// they are awaited. The request's failure must leave the shelves and their side menu in place.
+    void leaveTheLoadingBook(const std::function<void()>& meanwhile, const std::function<void()>& leave) {
+        browse();
+        ASSERT_NO_FATAL_FAILURE(openTile(app, "Мельница"));
+        ASSERT_SEES(app, "У старой мельницы");
+        app.wait(2s);
+        server.inject(Fault::Hold, "try_load_book", TestServer::kAlways);
+        app.tap("Нажмите, чтобы загрузить квест.");
+        app.wait(2s);
+        ASSERT_NO_FATAL_FAILURE(meanwhile());
+        leave();
+        ASSERT_SEES(app, "Мельница");
+        app.press(Key::Tab);
+        ASSERT_TRUE(isOpen(app.m().side_menu));
+        ASSERT_TRUE(app.waitUntil([&] { return app.alert(); }, 2 * kPatience)) << app.describeScreen();
+        app.dismissAlert();
+        app.wait(5s);
+        EXPECT_TRUE(isOpen(app.m().side_menu));
+        EXPECT_FALSE(app.showsImage("polka.jpg")) << app.describeScreen();
+        EXPECT_TRUE(app.shows("Мельница")) << app.describeScreen();
     }
 
     /// Copies are compared by their length, so the server's must be written as the app writes it.
@@ -184,23 +209,23 @@ TEST_F(Library, TheWaitScreensCancelOverAListLeavesTheMainMenu) {
 }
 
 TEST_F(Library, ALoadThatGivesUpAfterItsBookWasLeftChangesNoScreen) {
-    browse();
-    ASSERT_NO_FATAL_FAILURE(openTile(app, "Мельница"));
-    ASSERT_SEES(app, "У старой мельницы");
-    app.wait(2s);
-    server.inject(Fault::Hold, "try_load_book", TestServer::kAlways);
-    app.tap("Нажмите, чтобы загрузить квест.");
-    app.wait(2s);
-    app.press(Key::Escape);
-    ASSERT_SEES(app, "Мельница");
-    app.press(Key::Tab);
-    ASSERT_TRUE(isOpen(app.m().side_menu));
-    ASSERT_TRUE(app.waitUntil([&] { return app.alert(); }, 2 * kPatience)) << app.describeScreen();
-    app.dismissAlert();
-    app.wait(5s);
-    EXPECT_TRUE(isOpen(app.m().side_menu));
-    EXPECT_FALSE(app.showsImage("polka.jpg")) << app.describeScreen();
-    EXPECT_TRUE(app.shows("Мельница")) << app.describeScreen();
+    leaveTheLoadingBook([] {}, [&] { app.press(Key::Escape); });
+}
+
+TEST_F(Library, ALoadThatGivesUpAfterItsPreviewWasShownAgainAndLeftChangesNoScreen) {
+    const auto showAgain = [&] {
+        choose(app, {"Ночной режим", "Да"});
+        ASSERT_SEES(app, "У старой мельницы");
+    };
+    leaveTheLoadingBook(showAgain, [&] { app.press(Key::Escape); });
+}
+
+TEST_F(Library, ALoadThatGivesUpAfterItsPreviewWasShownAgainAndClosedChangesNoScreen) {
+    const auto showAgain = [&] {
+        choose(app, {"Ночной режим", "Да"});
+        ASSERT_SEES(app, "У старой мельницы");
+    };
+    leaveTheLoadingBook(showAgain, [&] { choose(app, {"Закрыть квест"}); });
 }
 
 TEST_F(Library, ANumberThatFailsGivesAnAlertAndFreesTheLock) {

@@ -109,7 +109,20 @@ void Pipeline::prepare(ShowPageOptions& options) {
     in_.variables.setGlobal(sysvar::menuOpened, 0);
     in_.variables.setGlobal(sysvar::userInQuest, options.id->page == kFirstPage ? 0 : 1);
     in_.variables.setGlobal(sysvar::disableMusicSetting, in_.core.profile.disableMusic() ? 1 : 0);
+    keepPreviewAsShown(options);
     book.isDemoPage = options.isDemoPage || options.isNewDemoPage;
+}
+
+void Pipeline::keepPreviewAsShown(ShowPageOptions& options) {
+    if (in_.book.loaded() != Loaded::Preview) {
+        previewShownAs_ = {};
+    } else if (options.isDemoPage || options.isNewDemoPage) {
+        previewShownAs_ = {.isDemoPage = options.isDemoPage, .isNewDemoPage = options.isNewDemoPage};
+    } else {
+        // Drawn again for a new text size or night mode: its answers are still not the book's.
+        options.isDemoPage = previewShownAs_.isDemoPage;
+        options.isNewDemoPage = previewShownAs_.isNewDemoPage;
+    }
 }
 
 void Pipeline::retryLater(ShowPageOptions options) {

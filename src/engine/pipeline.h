@@ -77,7 +77,14 @@ public:
     bool lockAuthorCabinet = false;
 
 private:
+    struct PreviewKind {
+        bool isDemoPage = false;
+        bool isNewDemoPage = false;
+    };
+
     void prepare(ShowPageOptions& options);
+    /// A preview shown again is shown as it was: waiting for its book, or offering to load it.
+    void keepPreviewAsShown(ShowPageOptions& options);
     void retryLater(ShowPageOptions options);
     void beginChange();
     void chooseLayout(PageId page);
@@ -93,6 +100,7 @@ private:
     Timer endOfChange_;
     std::vector<Timer> retries_;
     std::vector<Timer> changeSteps_;
+    PreviewKind previewShownAs_;
     Lifetime lifetime_;
 };
 

@@ -220,6 +220,19 @@ TEST_F(Library, ALoadThatGivesUpAfterItsPreviewWasShownAgainAndLeftChangesNoScre
     leaveTheLoadingBook(showAgain, [&] { app.press(Key::Escape); });
 }
 
+TEST_F(Library, APreviewShownAgainWhileItsBookLoadsStillWaitsForIt) {
+    browse();
+    ASSERT_NO_FATAL_FAILURE(openTile(app, "Мельница"));
+    app.wait(2s);
+    server.inject(Fault::Hold, "try_load_book", TestServer::kAlways);
+    app.tap("Нажмите, чтобы загрузить квест.");
+    app.wait(2s);
+    choose(app, {"Ночной режим", "Да"});
+    ASSERT_SEES(app, "У старой мельницы");
+    EXPECT_TRUE(app.shows("Идёт загрузка...")) << app.describeScreen();
+    EXPECT_TRUE(app.m().book.isDemoPage);
+}
+
 TEST_F(Library, ALoadThatGivesUpAfterItsPreviewWasShownAgainAndClosedChangesNoScreen) {
     const auto showAgain = [&] {
         choose(app, {"Ночной режим", "Да"});

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QProcess>
+#include <algorithm>
 #include <fstream>
 
 #include "online/server/web_translator.h"
@@ -55,10 +56,33 @@ TEST_F(Workbench, TheExportedFileReadsBackEvenWithoutItsLastLineFeed) {
     EXPECT_EQ(column("de"), (Texts{"", "Feld", "", "Feld"}));
 }
 
-TEST_F(Workbench, ATabInATextStopsTheExport) {
-    run.writeDocument("story5_strings", R"([{"ru": "раз\tдва"}])");
-    EXPECT_FALSE(book.convertQuestStringsToCsv());
-    EXPECT_FALSE(run.document("story5_csv"));
+TEST_F(Workbench, EveryTextComesBackFromTheExportedFileAsItWas) {
+    const Texts texts{"раз\tдва", "строка\nи ещё\r", "C:\\книги\\", "\\t не табуляция", "просто текст", ""};
+    StringList list;
+    for (const std::string& text : texts) {
+        BookString& entry = list.emplace_back();
+        entry.set("ru", text);
+        entry.set("comment", text);
+    }
+    ASSERT_TRUE(book.saveList(list));
+    ASSERT_TRUE(book.convertQuestStringsToCsv());
+    // Each entry stays one line of fourteen columns, for a spreadsheet to open.
+    const std::string file = run.document("story5_csv").value();
+    EXPECT_EQ(std::ranges::count(file, '\n'), std::ssize(texts) + 1);
+    EXPECT_EQ(std::ranges::count(file, '\t'), 13 * (std::ssize(texts) + 1));
+
+    ASSERT_TRUE(book.convertCsvToQuestStrings(Merge::No));
+    EXPECT_EQ(column("ru"), texts);
+    EXPECT_EQ(column("comment"), texts);
+}
+
+TEST_F(Workbench, TheImportReadsTheSequencesThatATranslatorTypes) {
+    // A backslash before any other character, or at the end of a text, is only a backslash.
+    import("лес\\tполе\tforest\\nfield\tC:\\x\\\t\\\\n\n");
+    EXPECT_EQ(column("ru"), Texts{"лес\tполе"});
+    EXPECT_EQ(column("en"), Texts{"forest\nfield"});
+    EXPECT_EQ(column("de"), Texts{"C:\\x\\"});
+    EXPECT_EQ(column("fr"), Texts{"\\n"});
 }
 
 TEST_F(Workbench, BurningTakesLongTextsFirstAndEscapesWhatItInserts) {

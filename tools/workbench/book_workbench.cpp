@@ -64,9 +64,7 @@ bool BookWorkbench::convertQuestStringsToCsv() {
     std::string text = BookString::headerLine();
     Progress progress(clock_, "export", list.size());
     for (const BookString& entry : list) {
-        const auto line = entry.toLine();
-        if (!line) return refuse("a tab or a line break in the entry " + std::string(entry["ru"]));
-        text += *line;
+        text += entry.toLine();
         progress.advance();
     }
     return save(storyName_ + book_key::csv, text);

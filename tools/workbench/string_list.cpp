@@ -1,8 +1,50 @@
 #include "workbench/string_list.h"
 
+#include <algorithm>
+
 #include "script/lua.h"
 
 namespace moon::workbench {
+namespace {
+
+/// A tab or a line break would cut the file's columns or lines, so the file carries them, and the
+/// backslash that marks them, as a backslash and a letter. Any other backslash is read as it stands,
+/// so that a translator's stray one survives.
+struct Escape {
+    char raw;
+    char letter;
+};
+constexpr Escape kEscapes[] = {{'\\', '\\'}, {'\t', 't'}, {'\n', 'n'}, {'\r', 'r'}};
+
+void appendEscaped(std::string& line, std::string_view text) {
+    for (const char character : text) {
+        const auto* escape = std::ranges::find(kEscapes, character, &Escape::raw);
+        if (escape == std::end(kEscapes)) {
+            line.push_back(character);
+        } else {
+            line.push_back('\\');
+            line.push_back(escape->letter);
+        }
+    }
+}
+
+std::string unescaped(std::string_view field) {
+    std::string text;
+    for (std::size_t at = 0; at < field.size(); ++at) {
+        const auto* escape = std::end(kEscapes);
+        if (field[at] == '\\' && at + 1 < field.size())
+            escape = std::ranges::find(kEscapes, field[at + 1], &Escape::letter);
+        if (escape == std::end(kEscapes)) {
+            text.push_back(field[at]);
+        } else {
+            text.push_back(escape->raw);
+            ++at;
+        }
+    }
+    return text;
+}
+
+}  // namespace
 
 BookString::BookString() {
     for (const std::string_view column : kColumns) set(column, "");
@@ -25,19 +67,18 @@ BookString BookString::fromLine(std::string_view line) {
     BookString entry;
     for (const std::string_view column : kColumns) {
         const std::size_t end = column == kColumns.back() ? std::string_view::npos : line.find('\t');
-        entry.set(column, line.substr(0, end));
+        entry.set(column, unescaped(line.substr(0, end)));
         if (end == std::string_view::npos) break;
         line.remove_prefix(end + 1);
     }
     return entry;
 }
 
-std::optional<std::string> BookString::toLine() const {
+std::string BookString::toLine() const {
     std::string line;
     for (const std::string_view column : kColumns) {
-        const std::string_view text = (*this)[column];
-        if (text.find_first_of("\t\n") != std::string_view::npos) return std::nullopt;
-        line.append(text).push_back('\t');
+        appendEscaped(line, (*this)[column]);
+        line.push_back('\t');
     }
     line.back() = '\n';
     return line;
@@ -46,7 +87,7 @@ std::optional<std::string> BookString::toLine() const {
 std::string BookString::headerLine() {
     BookString header;
     for (const std::string_view column : kColumns) header.set(column, column);
-    return header.toLine().value();
+    return header.toLine();
 }
 
 std::string_view BookString::operator[](std::string_view column) const {

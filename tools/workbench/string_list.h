@@ -2,7 +2,6 @@
 
 #include <array>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +29,8 @@ public:
 
     /// The columns that a short line lacks stay empty; the last column runs to the end of the line.
     static BookString fromLine(std::string_view line);
-    /// Nothing when a text holds a tab or a line break, which the format cannot carry.
-    std::optional<std::string> toLine() const;
+    /// One line whatever the texts hold: their tabs, line breaks and backslashes are escaped.
+    std::string toLine() const;
     static std::string headerLine();
 
     /// Empty for a column that is missing.

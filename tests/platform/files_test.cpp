@@ -118,9 +118,11 @@ TEST_F(FilesTest, AWriteNeverFollowsALinkPlantedAsItsScratchFile) {
 
 TEST_F(FilesTest, TheStartLeavesTheScratchFileOfAnotherRunningCopy) {
     // The first process is always alive; no process has the largest number.
-    for (const char* writer : {"1", "2147483647", "x"})
-        std::ofstream(paths.documents / (".partial-" + std::string(writer)));
-    std::ofstream(paths.documents / (".partial-" + std::to_string(getpid())));
+    const auto leave = [&](const std::string& writer) {
+        std::ofstream file(paths.documents / (".partial-" + writer));
+    };
+    for (const char* writer : {"1", "2147483647", "x"}) leave(writer);
+    leave(std::to_string(getpid()));
 
     const Files nextRun(paths);
     EXPECT_EQ(filesOnDisk(), 1);

@@ -124,7 +124,7 @@ TEST_F(Touches, AReleaseTapsOnlyWhatThePressReached) {
         } else {
             noteTaps(front, "front");
         }
-        app->timers.after(500ms, [=] { whileHeld(screen, front); });
+        app->timers.after(500ms, [whileHeld = whileHeld, screen, front] { whileHeld(screen, front); });
         app.longPressAt({100, 100}, 1s);
         EXPECT_EQ(takeHeard(), expected) << name;
         screen.remove();

@@ -21,11 +21,16 @@ void Stories::saveStory(Save kind) {
     const Milliseconds wait = lastSave_ ? *lastSave_ + Balance::saveDelay - now : 0ms;
     if (kind == Save::Hard || wait <= 0ms) return writePages(kind);
     if (pendingSave_.pending()) return;
-    pendingSave_ = in_.core.platform.timers.after(wait, in_.book.lifetime(), [this] { checkSaveTimers(); });
+    pendingSave_ =
+        in_.core.platform.timers.after(wait, in_.book.lifetime(), [this] { writePages(Save::Timed); });
 }
 
+/// Scripts change pages without marking them, so a save that is pending as the book is left, or the
+/// app may go, compares every part with its file.
 void Stories::checkSaveTimers() {
-    if (unsaved_) writePages(Save::Timed);
+    if (!unsaved_) return;
+    in_.book.whatPartShouldISave.markAll();
+    writePages(Save::Timed);
 }
 
 void Stories::writePages(Save kind) {
@@ -33,7 +38,11 @@ void Stories::writePages(Save kind) {
     lastSave_ = in_.core.platform.clock.elapsed();
 
     PartedList files = in_.files.listOf(*in_.book.bookId());
-    unsaved_ = !files.write(in_.book.pages().table(), {.everyPart = kind == Save::Hard});
+    ChangedParts& changed = in_.book.whatPartShouldISave;
+    unsaved_ = !files.write(in_.book.pages().table(),
+                            {.everyPart = kind == Save::Hard, .changedParts = changed.parts()});
+    // After a failure the next write tries every marked part again.
+    if (!unsaved_) changed.clear();
     if (unsaved_ && in_.book.canEdit) {
         in_.core.dialogs.showError(
             in_.core.Rus("Не удалось сохранить квест на устройстве. Проверьте, есть ли свободное место."));

@@ -7,6 +7,7 @@
 #include "economy/slots/save_slots.h"
 #include "engine/engine.h"
 #include "online/server/reader_requests.h"
+#include "script/json.h"
 #include "support/app/test_app.h"
 #include "support/engine/test_engine.h"
 #include "support/screen_search.h"
@@ -24,7 +25,7 @@ constexpr Milliseconds kTwinsWritten = 15s;
 constexpr std::string_view kBook = R"([
     {"id": 1, "text": "Прихожая", "answers": [{"id": 2, "text": "Открыть дверь", "var_set": ["gold", 1]}]},
     {"id": 2, "text": "Коридор", "answers": [{"id": 3, "text": "Идти", "var_add": ["gold", 1, "global steps", 1]}]},
-    {"id": 3, "text": "Кухня", "answers": [{"id": 2, "text": "Вернуться"}]}])";
+    {"id": 3, "text": "Кухня", "answers": [{"id": 2, "text": "Вернуться"}, {"id": 1, "text": "Домой"}]}])";
 
 constexpr BookId kOwnBook = 7001;
 
@@ -39,6 +40,8 @@ struct Story {
     void (*act)(TestApp&);
     /// Looks at the app that has started again.
     void (*expectNothingLost)(TestApp&);
+    /// Looks at the files that the failures left, before anything reads them.
+    void (*expectDocuments)(const Documents&) = nullptr;
 };
 
 void PrintTo(const Story& story, std::ostream* out) {
@@ -66,6 +69,12 @@ void turnPage(TestApp& app) {
     app.tap("Идти");
 }
 
+/// The next page empties a history that is in parts.
+void enterKitchenWithALongHistory(TestApp& app) {
+    enterCorridorForThe500thTime(app);
+    turnPage(app);
+}
+
 void expectOldOrNewPage(TestApp& app) {
     EXPECT_TRUE(app.shows("Коридор") || app.shows("Кухня")) << app.describeScreen();
     EXPECT_THAT(app.m().variables.get("gold"), AnyOf(Value(1), Value(2)));
@@ -74,6 +83,18 @@ void expectOldOrNewPage(TestApp& app) {
 void expectWholeHistory(TestApp& app) {
     expectOldOrNewPage(app);
     EXPECT_GE(app.m().history.size(), PART_STACK_SIZE);
+}
+
+void expectOldOrNewHistory(TestApp& app) {
+    EXPECT_THAT(app.m().history.size(), AnyOf(testing::Le(1), Ge(PART_STACK_SIZE)));
+}
+
+/// Parts are read before the single file, so while they stand it must not hold the new history.
+void expectNoHiddenHistory(const Documents& left) {
+    if (!left.contains("story1001pagesStack_part1") || !left.contains("story1001pagesStack")) return;
+    Lua lua;
+    EXPECT_GT(json::decode(lua, left.at("story1001pagesStack")).asTable().size(), PART_STACK_SIZE)
+        << "the new history is written, and the old one is what a start finds";
 }
 
 AppSetup readerWithSlot() {
@@ -127,6 +148,8 @@ void expectEveryPage(TestApp& app) {
 const Story kStories[] = {
     {"PageTurn", reader, enterCorridor, turnPage, expectOldOrNewPage},
     {"PageTurnThatSplitsTheHistory", reader, enterCorridorForThe500thTime, turnPage, expectWholeHistory},
+    {"PageOneThatEmptiesAHistoryInParts", reader, enterKitchenWithALongHistory,
+     [](TestApp& app) { app.tap("Домой"); }, expectOldOrNewHistory, expectNoHiddenHistory},
     {"SlotOverwrite", readerWithSlot, chooseSlot, [](TestApp& app) { app.tap("Да"); }, expectOldOrNewSlot},
     {"TimedSave", library, editBookInParts, [](TestApp& app) { app.wait(45s); }, expectEveryPage},
     {"HardSave", library, editBookInParts, [](TestApp& app) { app.m().stories.saveStory(Save::Hard); },
@@ -186,6 +209,7 @@ TEST_P(FileFaults, LeaveEveryFileOldOrNewAndLoseNothing) {
         play([&](int operation) { return once ? operation != failing : operation < failing; });
 
         const Documents left = documents();
+        if (story.expectDocuments) story.expectDocuments(left);
         for (const auto& [name, text] : left) {
             if (name.starts_with(kTimeInApp)) continue;
             EXPECT_TRUE(versions[name].contains(text)) << name << " holds " << text.substr(0, 500);

@@ -3,8 +3,10 @@
 
 #include "authoring/search/search.h"
 #include "books.h"
+#include "core/balance.h"
 #include "engine/pipeline.h"
 #include "engine/stories.h"
+#include "meters.h"
 #include "script/json.h"
 #include "script/lua.h"
 #include "support/app/test_app.h"
@@ -42,29 +44,39 @@ void openNavigator(benchmark::State& state) {
 }
 BENCHMARK(openNavigator)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+/// An edit as the editors make it, saved when the minute between writes has passed.
 void saveEditedPage(benchmark::State& state) {
+    const int pages = static_cast<int>(state.range());
     test::TestApp app(test::library());
-    app.openAsAuthor(bookText(kLargeBookPages));
+    app.openAsAuthor(bookText(pages));
     Stories& stories = app.m().stories;
+    OpenBook& book = app.m().book;
     stories.saveStory(Save::Hard);
-    app.wait(1min);
 
     double partsWritten = 0;
     app->files.setGate([&](FileOperation operation, std::string_view name) {
-        if (operation == FileOperation::Write && name.find("part") != name.npos) ++partsWritten;
+        const bool isPart = name.find("_part") != name.npos && !name.ends_with("_backup");
+        if (operation == FileOperation::Write && isPart) ++partsWritten;
         return true;
     });
     int edits = 0;
+    Samples saves;
     for ([[maybe_unused]] const auto iteration : state) {
-        app.m().book.pages().page(kLargeBookPages / 2).table().set(field::text, std::to_string(++edits));
-        stories.saveStory();
-        stories.checkSaveTimers();
+        state.PauseTiming();
+        app.wait(Balance::saveDelay);
+        state.ResumeTiming();
+        saves.add(millisecondsOf([&] {
+            book.page(pages / 2).setText(std::to_string(++edits));
+            book.whatPartShouldISave.mark(pages / 2);
+            stories.saveStory();
+        }));
     }
     app->files.setGate({});
+    state.counters["median_ms"] = saves.quantile(0.5);
     state.counters["parts"] = partsWritten / edits;
-    state.SetLabel("budget: 1 part");
+    state.SetLabel("budget: 1 part; 20000 at most 1.5 x 1000");
 }
-BENCHMARK(saveEditedPage)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(saveEditedPage)->Arg(1000)->Arg(kLargeBookPages)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
 }  // namespace moon::bench

@@ -27,10 +27,14 @@ Pages BookFiles::readStored(BookId book) const {
         const PartedList::Parts parts = listOf(book).readParts();
         return parts.complete ? Pages(parts.entries) : Pages();
     }
+    return Pages(core_.storage.loadJson(storyNameOf(book)).asTable());
+}
+
+Pages BookFiles::readTranslation(BookId book) const {
     const std::string plain = storyNameOf(book);
     const std::string translated = inLanguage(plain, core_.CURRENT_LANGUAGE);
-    const Pages pages(core_.storage.loadJson(translated).asTable());
-    return pages || translated == plain ? pages : Pages(core_.storage.loadJson(plain).asTable());
+    if (translated == plain || isComplexQuest(book)) return {};
+    return Pages(core_.storage.loadJson(translated).asTable());
 }
 
 Pages BookFiles::readShipped(BookId book) const {

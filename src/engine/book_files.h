@@ -15,9 +15,12 @@ class BookFiles {
 public:
     explicit BookFiles(Core& core) : core_(core) {}
 
-    /// From the part files, else the translation into the interface language, else the plain file.
-    /// False when there is none, and when one of its parts cannot be read.
+    /// The author's own text: from the part files, else the plain file. False when there is none,
+    /// and when one of its parts cannot be read.
     Pages readStored(BookId book) const;
+    /// The translation into the interface language, for reading only. False in Russian, for a book
+    /// in parts, and when the device holds none.
+    Pages readTranslation(BookId book) const;
     /// In the interface language, else in English, else in Russian. False when there is none.
     Pages readShipped(BookId book) const;
 

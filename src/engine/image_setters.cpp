@@ -137,7 +137,7 @@ void ImageSetters::loadAndCheckPageImg(const std::string& link, const Answer& an
         in_.ports.shell.lockOut();
     };
     const auto onEnded = [=, this] {
-        checkPageImage(link, answer);
+        checkPageImage(link, answer, page);
         backToPage();
     };
     const auto onFailed = [=, this] {
@@ -153,7 +153,7 @@ void ImageSetters::loadAndCheckPageImg(const std::string& link, const Answer& an
                                     in_.book.lifetime());
 }
 
-void ImageSetters::checkPageImage(const std::string& link, const Answer& answer) {
+void ImageSetters::checkPageImage(const std::string& link, const Answer& answer, PageId page) {
     Core& core = in_.core;
     Translator& Rus = core.Rus;
     const auto size = in_.downloads.imageSize(link);
@@ -167,6 +167,7 @@ void ImageSetters::checkPageImage(const std::string& link, const Answer& answer)
     answer.set(field::url, link);
     core.alerts.showAlert("url", Rus("Изображение установлено для данной страницы."), {Rus("хорошо")});
     rememberImage(core.profile.used_images(), link);
+    in_.book.whatPartShouldISave.mark(page);
     in_.stories.saveStory();
     core.profile.updateProfile();
 }

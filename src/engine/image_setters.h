@@ -40,7 +40,7 @@ private:
 
     void loadAndCheck(const BookPicture& picture, const std::string& link);
     void checkBookPicture(const BookPicture& picture, const std::string& link, Directory directory);
-    void checkPageImage(const std::string& link, const Answer& answer);
+    void checkPageImage(const std::string& link, const Answer& answer, PageId page);
     void reportFailedPageImage();
     void setCover(const std::string& link);
     void setPageImage(const std::string& link);

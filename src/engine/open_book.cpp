@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/balance.h"
 #include "script/json.h"
 #include "script/lua.h"
 
@@ -18,6 +19,25 @@ std::optional<PageId> usableId(const Value& record) {
 }
 
 }  // namespace
+
+void ChangedParts::mark(PageId page) {
+    if (!all_ && page >= kFirstPage) parts_.insert((page - 1) / PART_SIZE + 1);
+}
+
+void ChangedParts::markAll() {
+    all_ = true;
+    parts_.clear();
+}
+
+std::optional<std::set<int>> ChangedParts::parts() const {
+    if (all_ || parts_.empty()) return std::nullopt;
+    return parts_;
+}
+
+void ChangedParts::clear() {
+    all_ = false;
+    parts_.clear();
+}
 
 BookState toBookState(const Value& value) {
     switch (value.toInt().value_or(0)) {
@@ -91,6 +111,8 @@ void OpenBook::replacePages(const Table& list, Loaded loaded) {
         ++position;
         storePage(usableId(record).value_or(position), record);
     }
+    // Whether the files hold the same is for the loader to say.
+    whatPartShouldISave.markAll();
 }
 
 void OpenBook::storePage(PageId pageId, const Value& record) {
@@ -98,10 +120,12 @@ void OpenBook::storePage(PageId pageId, const Value& record) {
                                             {field::text, record[field::text]},
                                             {field::answers, record[field::answers]}}));
     maxId_ = std::max(maxId_, pageId);
+    whatPartShouldISave.mark(pageId);
 }
 
 void OpenBook::setSystemField(Field field, std::string_view link) {
     const Page first = page(kFirstPage);
+    whatPartShouldISave.mark(kFirstPage);
     bool found = false;
     for (const Answer& answer : first.answers()) {
         if (!answer.has(field::system) || !answer.has(field)) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -18,12 +19,39 @@ enum class BookState { InProgress = 0, Testing = 1, Published = 2 };
 BookState toBookState(const Value& value);
 
 /// How much of a book its pages in memory are. Only a whole book is ever saved or uploaded.
-enum class Loaded { Nothing, Preview, Whole };
+enum class Loaded {
+    Nothing,
+    Preview,
+    Whole,
+    /// The whole book in another language, for reading only: the author's own text stays as it is.
+    Translation,
+};
+
+/// The parts of the book's files that may no longer hold what its pages do. An ordinary save writes
+/// only these. While none is marked, or after `markAll`, it compares every part with its file.
+class ChangedParts {
+public:
+    /// The part that holds the page.
+    void mark(PageId page);
+    /// For a change that may have touched any page, such as a script's.
+    void markAll();
+
+    /// Nothing when any part may have changed.
+    std::optional<std::set<int>> parts() const;
+    void clear();
+
+private:
+    std::set<int> parts_;
+    bool all_ = false;
+};
 
 /// The book that is being read or edited. `Stories` opens, loads and saves it.
 ///
-/// Pages are changed in place, here and by scripts. Nothing needs marking: `Stories::saveStory`
-/// finds the parts that differ from their files.
+/// Pages are changed in place, here and by scripts. Whoever changes one marks its part in
+/// `whatPartShouldISave` before asking for a save; what this class changes, it marks itself. Scripts
+/// mark nothing: a change that nobody marked is found by comparing every part with its file, as a
+/// save with nothing marked does, and a hard one, and one that is still pending when the book is
+/// left or the app is suspended.
 class OpenBook {
 public:
     explicit OpenBook(Lua& lua);
@@ -71,6 +99,9 @@ public:
     std::optional<PageId> currentPage;
     /// The reading thread; 0 is the main one.
     int tab = 0;
+    /// Emptied by every load and by every write of the pages.
+    ChangedParts whatPartShouldISave;
+
     /// The page that the latest draw is for.
     PageId id = kFirstPage;
     /// Whether that draw is a catalogue's preview of page 1.

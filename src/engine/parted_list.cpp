@@ -43,16 +43,40 @@ std::optional<int> PartedList::storedLength() const {
     return length;
 }
 
-bool PartedList::write(const Table& list, WriteOptions options) {
+bool PartedList::write(const Table& list, const WriteOptions& options) {
     const int count = table::lengthBeforeGap(list);
     if (count > partSize_) return writeParts(list, count, options);
+    return writeWhole(list, count);
+}
+
+bool PartedList::writeWhole(const Table& list, int count) {
+    if (inParts() && !moveOutOfParts()) return false;
+    // Parts behind a missing part 1 are never read, but would be once a part 1 came back.
     return core_.storage.saveData(key_, json::encodeEntries(list, 1, count)) && removePartsFrom(1);
 }
 
-bool PartedList::writeParts(const Table& list, int count, WriteOptions options) {
+/// Parts are read in preference to the single file, so the new list cannot go straight into it: until
+/// part 1 was gone, a reader would find the old list there after the new had been written. The old
+/// list moves into the single file first, and the new one replaces it in one step.
+bool PartedList::moveOutOfParts() {
+    const Parts parts = readParts();
+    // A list that cannot be read whole is no old list to keep; its parts go once the new one stands.
+    if (!parts.complete) return true;
+    const std::string old = json::encodeEntries(parts.entries, 1, table::lengthBeforeGap(parts.entries));
+    // Without a twin: the old list is in this file only for the moment of the change.
+    return core_.platform.files.write(Directory::Documents, key_, old) && removePartsFrom(1);
+}
+
+bool PartedList::writeParts(const Table& list, int count, const WriteOptions& options) {
     const int lastPart = count / partSize_ + 1;
+    const bool splits = !inParts();
+    const auto mayHaveChanged = [&](int part) {
+        return splits || options.everyPart || !options.changedParts || options.changedParts->contains(part) ||
+               !stored(partKey(part));
+    };
     // From the last to the first: a reader comes to a new part only once all behind it is written.
     for (int part = lastPart; part >= 1; --part) {
+        if (!mayHaveChanged(part)) continue;
         const std::string key = partKey(part);
         std::string text =
             json::encodeEntries(list, (part - 1) * partSize_ + 1, std::min(part * partSize_, count));

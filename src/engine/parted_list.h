@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "script/value.h"
@@ -32,16 +33,25 @@ public:
     struct WriteOptions {
         /// Otherwise a part that already holds its entries is left alone.
         bool everyPart = false;
+        /// The parts, from 1, whose entries may have changed; the others are not even looked at.
+        /// Nothing means that any may have. A part without a file is written either way, and so is
+        /// every part of a list that is not yet in parts.
+        std::optional<std::set<int>> changedParts;
         /// Whether the single file is removed once the list is in parts.
         bool removeWhole = false;
     };
     /// Writes the entries up to the first gap. False when any file could not be written.
-    [[nodiscard]] bool write(const Table& list, WriteOptions options);
+    ///
+    /// A change from one form to the other is one step for a reader: it finds the old list until
+    /// the new one has been written, and the new one from then on.
+    [[nodiscard]] bool write(const Table& list, const WriteOptions& options);
 
 private:
     std::string partKey(int part) const { return key_ + "_part" + std::to_string(part); }
     bool stored(const std::string& key) const;
-    bool writeParts(const Table& list, int count, WriteOptions options);
+    bool writeWhole(const Table& list, int count);
+    bool moveOutOfParts();
+    bool writeParts(const Table& list, int count, const WriteOptions& options);
     bool removePartsFrom(int first);
 
     Core& core_;

@@ -69,13 +69,17 @@ void Stories::loadStoryFromHard() {
     if (skipsLoad()) return;
     checkSaveTimers();
     OpenBook& book = in_.book;
-    const Pages pages = book.isOpen() ? in_.files.readStored(*book.bookId()) : Pages();
+    if (!book.isOpen()) return giveUpLoading();
+    // An author writes the own text, never a translation of it.
+    const Pages translation = book.canEdit ? Pages() : in_.files.readTranslation(*book.bookId());
+    const Pages pages = translation ? translation : in_.files.readStored(*book.bookId());
     if (!pages) return giveUpLoading();
 
     book.comments = in_.core.storage.loadTable(book_key::comments(book.storyName()));
     loadMarks();
     loadProfileFields(in_.core.storage.loadData(book.key(book_key::cover)));
-    takePages(pages.table(), Loaded::Whole);
+    takePages(pages.table(), translation ? Loaded::Translation : Loaded::Whole);
+    book.whatPartShouldISave.clear();
     in_.operators.reloadFunctions();
     setFromVault(false);
     showCurrentPage();

@@ -110,12 +110,15 @@ public:
 
     // Saving.
 
-    /// Call it after changing pages. When a write fails, an author is told, and the next save or
-    /// `checkSaveTimers` tries again.
+    /// Call it after changing pages, and after marking their parts in `whatPartShouldISave` of the
+    /// book: a timed save writes only the marked parts, and compares every part with its file when
+    /// none is marked. When a write fails, an author is told, and the next save or `checkSaveTimers`
+    /// tries again.
     void saveStory(Save kind = Save::Timed);
     /// For a change that is still being made: nothing is written now, but `checkSaveTimers` will.
     void markChanged() { unsaved_ = in_.book.loaded() == Loaded::Whole; }
-    /// Writes a pending save now.
+    /// Writes a pending save now, of every part that differs from its file. Call it before the
+    /// book is left.
     void checkSaveTimers();
 
     /// Uploads the book under the busy lock. Outside author mode it does nothing and never calls back.
@@ -149,6 +152,8 @@ private:
 
     Needs in_;
     bool unsaved_ = false;
+    /// The last write looked only at the marked parts.
+    bool uncompared_ = false;
     std::optional<Milliseconds> lastSave_;
     Timer pendingSave_;
     Lifetime lifetime_;

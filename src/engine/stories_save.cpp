@@ -21,11 +21,16 @@ void Stories::saveStory(Save kind) {
     const Milliseconds wait = lastSave_ ? *lastSave_ + Balance::saveDelay - now : 0ms;
     if (kind == Save::Hard || wait <= 0ms) return writePages(kind);
     if (pendingSave_.pending()) return;
-    pendingSave_ = in_.core.platform.timers.after(wait, in_.book.lifetime(), [this] { checkSaveTimers(); });
+    pendingSave_ =
+        in_.core.platform.timers.after(wait, in_.book.lifetime(), [this] { writePages(Save::Timed); });
 }
 
+/// Scripts change pages without marking them, so as the book is left, or the app may go, a save that
+/// is pending, or one that wrote only the marked parts, compares every part with its file.
 void Stories::checkSaveTimers() {
-    if (unsaved_) writePages(Save::Timed);
+    if (!unsaved_ && !uncompared_) return;
+    in_.book.whatPartShouldISave.markAll();
+    writePages(Save::Timed);
 }
 
 void Stories::writePages(Save kind) {
@@ -36,7 +41,14 @@ void Stories::writePages(Save kind) {
     // An author hears of a failure below; a reader, of the first failed save of all.
     std::optional<Storage::FailureToldByCaller> toldHere;
     if (in_.book.canEdit) toldHere.emplace(in_.core.storage);
-    unsaved_ = !files.write(in_.book.pages().table(), {.everyPart = kind == Save::Hard});
+    ChangedParts& changed = in_.book.whatPartShouldISave;
+    const std::optional<std::set<int>> parts = changed.parts();
+    unsaved_ =
+        !files.write(in_.book.pages().table(), {.everyPart = kind == Save::Hard, .changedParts = parts});
+    // After a failure the next write tries every marked part again.
+    if (!unsaved_) changed.clear();
+    // What a script changed in the parts left alone is still to be compared.
+    uncompared_ = parts.has_value() || (uncompared_ && unsaved_);
     if (unsaved_ && in_.book.canEdit) {
         in_.core.dialogs.showError(
             in_.core.Rus("Не удалось сохранить квест на устройстве. Проверьте, есть ли свободное место."));

@@ -112,9 +112,16 @@ bool table::compare(const Value& part, const Value& whole) {
 }
 
 int table::lengthBeforeGap(const Table& list) {
+    // Lists of twenty thousand pages are counted on every save, so the table is pushed only once.
+    const detail::PushedTable pushed(list);
+    if (!pushed) return 0;
     int length = 0;
-    while (list.typeOf(length + 1) != ValueType::Nil) ++length;
-    return length;
+    for (;; ++length) {
+        lua_rawgeti(pushed.L, pushed.index, length + 1);
+        const bool gap = lua_isnil(pushed.L, -1);
+        lua_pop(pushed.L, 1);
+        if (gap) return length;
+    }
 }
 
 int table::count(const Value& value) {

@@ -88,6 +88,27 @@ TEST(Loading, ChoosesTheLanguage) {
     }
 }
 
+TEST(Loading, AnAuthorWritesTheOwnTextAndATranslationIsOnlyRead) {
+    TestEngine app({.documents = {{"story1001", bookSaying("ru")}, {"story1001_en", bookSaying("en")}}});
+    app.core().CURRENT_LANGUAGE = "en";
+    app->stories.loadStoryFromHard();
+    ASSERT_EQ(app->book.page(1).text(), "en");
+    app->sandbox.runDeployLua("pages[1].text = 'en, changed'; saveStory(true)");
+    app.becomeAuthor();
+    std::optional<UploadResult> upload;
+    app->stories.saveStoryToServer([&](UploadResult result) { upload = result; });
+    EXPECT_EQ(upload, UploadResult::GaveUp);
+    EXPECT_EQ(app->bookFiles.readStored(TestEngine::kBook).page(1).text(), "ru");
+
+    app->stories.loadStoryFromHard();
+    ASSERT_EQ(app->book.page(1).text(), "ru");
+    app->book.page(1).setText("ru, changed");
+    app->book.whatPartShouldISave.mark(1);
+    app->stories.saveStory(Save::Hard);
+    EXPECT_EQ(app->bookFiles.readStored(TestEngine::kBook).page(1).text(), "ru, changed");
+    EXPECT_EQ(app.document("story1001_en"), bookSaying("en"));
+}
+
 TEST(Loading, ALeftPreviewSkipsOneLoadOfThatBookOnly) {
     TestEngine app({.documents = {{"story1001", bookSaying("a")}, {"story5", bookSaying("b")}}});
     app->stories.dontLoadNextBook = true;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "script/json.h"
 #include "script/utf8.h"
 #include "support/engine/test_engine.h"
@@ -100,6 +102,45 @@ TEST_F(Saving, OnlyThePartsThatChangedAreWrittenWhoeverChangedThem) {
                 ElementsAre("story1001pagesStack_part2", "story1001assocPagesStack"));
 }
 
+TEST_F(Saving, AMarkedEditTouchesOnlyItsPartUntilAPendingSaveLeavesWithTheBook) {
+    saveBook(1600);
+    std::set<std::string> touched;
+    app.platform().files.setGate([&](FileOperation operation, std::string_view name) {
+        const bool isPart = name.find("_part") != name.npos && !name.ends_with("_backup");
+        if (isPart && (operation == FileOperation::Read || operation == FileOperation::Write))
+            touched.emplace(name);
+        return true;
+    });
+    app->book.page(700).setText("правка");
+    app->book.whatPartShouldISave.mark(700);
+    app->stories.saveStory();
+    app.wait(1min);
+    EXPECT_THAT(touched, ElementsAre("story1001_part2"));
+    app.platform().files.setGate({});
+
+    // A script marks nothing, so what it changed goes with a save that is pending as the book goes.
+    app->sandbox.runDeployLua("pages[1200].text = 'из скрипта'");
+    app->book.page(3).setText("ещё правка");
+    app->book.whatPartShouldISave.mark(3);
+    app->stories.saveStory();
+    app->stories.openBook(5);
+    EXPECT_EQ(stored().page(700).text(), "правка");
+    EXPECT_EQ(stored().page(3).text(), "ещё правка");
+    EXPECT_EQ(stored().page(1200).text(), "из скрипта");
+}
+
+TEST_F(Saving, AScriptsChangeBesideAMarkedEditIsComparedWhenTheBookIsLeft) {
+    saveBook(1600);
+    app->sandbox.runDeployLua("pages[1200].text = 'из скрипта'");
+    app->book.page(700).setText("правка");
+    app->book.whatPartShouldISave.mark(700);
+    app->stories.saveStory();
+    app.wait(1min);
+    ASSERT_EQ(stored().page(700).text(), "правка");
+    app->stories.openBook(5);
+    EXPECT_EQ(stored().page(1200).text(), "из скрипта");
+}
+
 TEST_F(Saving, WritesAtMostOnceAMinute) {
     app.setPages(chainOfPages(3));
     edit(1, "первая");
@@ -178,8 +219,11 @@ TEST_F(Saving, NoFailingFileOperationLosesAPage) {
         int after;
         Save kind;
     };
-    const Change changes[] = {
-        {400, 1001, Save::Timed}, {999, 1501, Save::Timed}, {1501, 600, Save::Hard}, {1001, 400, Save::Hard}};
+    const Change changes[] = {{400, 1001, Save::Timed},
+                              {999, 1501, Save::Timed},
+                              {1501, 600, Save::Hard},
+                              {1001, 400, Save::Hard},
+                              {1200, 500, Save::Timed}};
     for (const auto& [before, after, kind] : changes) {
         for (const bool crash : {false, true}) {
             for (int failing = 1, operations = 1; failing <= operations; ++failing) {
@@ -187,9 +231,12 @@ TEST_F(Saving, NoFailingFileOperationLosesAPage) {
                 saveBook(before);
                 app.setPages(chainOfPages(after));
                 operations = 0;
-                app.platform().files.setGate([&](FileOperation, std::string_view) {
+                bool wroteWhole = false;
+                app.platform().files.setGate([&](FileOperation operation, std::string_view name) {
                     ++operations;
-                    return crash ? operations < failing : operations != failing;
+                    const bool allowed = crash ? operations < failing : operations != failing;
+                    wroteWhole |= allowed && operation == FileOperation::Rename && name == "story1001";
+                    return allowed;
                 });
                 app->stories.saveStory(kind);
                 app->stories.checkSaveTimers();
@@ -198,6 +245,10 @@ TEST_F(Saving, NoFailingFileOperationLosesAPage) {
                 const Pages pages = stored();
                 ASSERT_THAT(pages.count(), testing::AnyOf(before, after));
                 for (const PageId id : {1, 400, pages.count()}) EXPECT_EQ(pages.page(id).id(), id);
+                // Once the new book stands in the single file, it is what a reader finds.
+                if (wroteWhole && app.document("story1001") == chainOfPages(after)) {
+                    EXPECT_EQ(pages.count(), after);
+                }
             }
         }
     }

@@ -86,6 +86,7 @@ void Commands::takeModule(const std::string& link, const std::string& text, cons
     answer.set(field::lua_do, code);
     answer.set(field::module, true);
     answer.set(field::moduleUrl, link);
+    m.book.whatPartShouldISave.mark(page);
     m.stories.saveStory();
     m.pipeline.showPageNew({.id = page});
 }
@@ -132,6 +133,7 @@ void Commands::copyAsAuthor(BookId book, PageId source, bool isAuthor) {
             "копирование всем с помощью команды var set [\"global allowCopy\", 1] на первой странице."));
     }
     command::appendPage(pages.page(source), m.book.page(m.book.id));
+    m.book.whatPartShouldISave.mark(m.book.id);
     m.stories.saveStory();
     m.pipeline.showPageNew({.id = m.book.id, .zr_transition = Arrival::Instant});
     m.notices.animate_new_announce(m.Rus("Копирование успешно!"));
@@ -148,6 +150,8 @@ void Commands::reportBadPrice() {
 }
 
 void Commands::reportReplacements(int count) {
+    // The answers replaced lie anywhere in the book.
+    if (count > 0) m.book.whatPartShouldISave.markAll();
     m.dialogs.showMessage(
         {.header = "ultra_copy", .text = m.Rus("Количество замен: ") + std::to_string(count)});
 }

@@ -35,7 +35,10 @@ std::optional<SearchParams> readParams(const Value& record) {
 /// every place of a long text.
 std::vector<SearchHit> searchWithinLimits(Main& m, const SearchParams& params) {
     std::vector<SearchHit> hits = searchInQuest(m.book.pages(), params, [&m] { return m.lua.overdue(); });
-    if (params.replace && m.book.canEdit) m.stories.markChanged();
+    if (params.replace && m.book.canEdit) {
+        m.book.whatPartShouldISave.markAll();
+        m.stories.markChanged();
+    }
     if (m.lua.stopping()) throw ScriptError("the search has been called off");
     return hits;
 }

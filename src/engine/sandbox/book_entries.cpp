@@ -21,6 +21,8 @@ void newPage(Bindings& bindings, const Args& args) {
 }
 
 void saveStory(Bindings& bindings, const Args& args) {
+    // A script changes pages without saying which.
+    bindings.engine.book.whatPartShouldISave.markAll();
     bindings.engine.stories.saveStory(args[0].truthy() ? Save::Hard : Save::Timed);
 }
 

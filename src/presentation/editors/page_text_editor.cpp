@@ -82,6 +82,7 @@ private:
     void writeIntoBook() const {
         view_->text = clear_text(box_.text());
         m.book.page(view_->id).setText(view_->text);
+        m.book.whatPartShouldISave.mark(view_->id);
         m.stories.markChanged();
     }
 

@@ -17,8 +17,10 @@ constexpr Milliseconds kSundayNoticeDelay = 2000ms;
 
 std::optional<CoverAnimation> animationOf(const Main& m, BookOrigin origin) {
     const BookId book = *m.book.bookId();
-    const Pages pages =
-        origin == BookOrigin::Vault ? m.bookFiles.readShipped(book) : m.bookFiles.readStored(book);
+    const Pages translation = m.book.canEdit ? Pages() : m.bookFiles.readTranslation(book);
+    const Pages pages = origin == BookOrigin::Vault ? m.bookFiles.readShipped(book)
+                        : translation               ? translation
+                                                    : m.bookFiles.readStored(book);
     return CoverAnimation::parse(pages.page(kFirstPage).text());
 }
 

@@ -7,6 +7,7 @@
 #include "economy/slots/save_slots.h"
 #include "engine/engine.h"
 #include "online/server/reader_requests.h"
+#include "script/json.h"
 #include "support/app/test_app.h"
 #include "support/engine/test_engine.h"
 #include "support/screen_search.h"
@@ -26,7 +27,7 @@ constexpr std::string_view kBook = R"([
     {"id": 1, "text": "Прихожая", "answers": [{"id": 2, "text": "Открыть дверь", "var_set": ["gold", 1]}]},
     {"id": 2, "text": "Коридор", "answers": [{"id": 3, "text": "Идти", "var_add": ["gold", 1, "global steps", 1]},
         {"id": 3, "text": "Купить проход", "paid_answer": ["Проход", 1], "var_add": ["gold", 1]}]},
-    {"id": 3, "text": "Кухня", "answers": [{"id": 2, "text": "Вернуться"}]}])";
+    {"id": 3, "text": "Кухня", "answers": [{"id": 2, "text": "Вернуться"}, {"id": 1, "text": "Домой"}]}])";
 
 constexpr BookId kOwnBook = 7001;
 
@@ -41,6 +42,8 @@ struct Story {
     void (*act)(TestApp&);
     /// Looks at the app that has started again.
     void (*expectNothingLost)(TestApp&);
+    /// Looks at the files that the failures left, before anything reads them.
+    void (*expectDocuments)(const Documents&) = nullptr;
 };
 
 void PrintTo(const Story& story, std::ostream* out) {
@@ -68,6 +71,12 @@ void turnPage(TestApp& app) {
     app.tap("Идти");
 }
 
+/// The next page empties a history that is in parts.
+void enterKitchenWithALongHistory(TestApp& app) {
+    enterCorridorForThe500thTime(app);
+    turnPage(app);
+}
+
 void expectOldOrNewPage(TestApp& app) {
     EXPECT_TRUE(app.shows("Коридор") || app.shows("Кухня")) << app.describeScreen();
     EXPECT_THAT(app.m().variables.get("gold"), AnyOf(Value(1), Value(2)));
@@ -89,6 +98,18 @@ void expectPaymentWithWhatItBought(TestApp& app) {
     // Stored between the book and the payment, the passage is free.
     EXPECT_THAT(app.m().profile.savesCount(), Ge(bought ? 1 : 2)) << "A bookmark has bought nothing.";
     EXPECT_THAT(app.m().profile.savesCount(), Le(2));
+}
+
+void expectOldOrNewHistory(TestApp& app) {
+    EXPECT_THAT(app.m().history.size(), AnyOf(testing::Le(1), Ge(PART_STACK_SIZE)));
+}
+
+/// Parts are read before the single file, so while they stand it must not hold the new history.
+void expectNoHiddenHistory(const Documents& left) {
+    if (!left.contains("story1001pagesStack_part1") || !left.contains("story1001pagesStack")) return;
+    Lua lua;
+    EXPECT_GT(json::decode(lua, left.at("story1001pagesStack")).asTable().size(), PART_STACK_SIZE)
+        << "the new history is written, and the old one is what a start finds";
 }
 
 AppSetup readerWithSlot() {
@@ -143,6 +164,8 @@ const Story kStories[] = {
     {"PageTurn", reader, enterCorridor, turnPage, expectOldOrNewPage},
     {"PageTurnThatSplitsTheHistory", reader, enterCorridorForThe500thTime, turnPage, expectWholeHistory},
     {"PaidAnswer", reader, enterCorridor, buyPassage, expectPaymentWithWhatItBought},
+    {"PageOneThatEmptiesAHistoryInParts", reader, enterKitchenWithALongHistory,
+     [](TestApp& app) { app.tap("Домой"); }, expectOldOrNewHistory, expectNoHiddenHistory},
     {"SlotOverwrite", readerWithSlot, chooseSlot, [](TestApp& app) { app.tap("Да"); }, expectOldOrNewSlot},
     {"TimedSave", library, editBookInParts, [](TestApp& app) { app.wait(45s); }, expectEveryPage},
     {"HardSave", library, editBookInParts, [](TestApp& app) { app.m().stories.saveStory(Save::Hard); },
@@ -202,6 +225,7 @@ TEST_P(FileFaults, LeaveEveryFileOldOrNewAndLoseNothing) {
         play([&](int operation) { return once ? operation != failing : operation < failing; });
 
         const Documents left = documents();
+        if (story.expectDocuments) story.expectDocuments(left);
         for (const auto& [name, text] : left) {
             if (name.starts_with(kTimeInApp)) continue;
             EXPECT_TRUE(versions[name].contains(text)) << name << " holds " << text.substr(0, 500);

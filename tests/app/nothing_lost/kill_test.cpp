@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <QProcess>
 #include <csignal>
@@ -38,12 +38,23 @@ constexpr std::string_view kScript = R"(function lua_do()
     end)
 end)";
 
+/// Each page that comes stamps every entry of the history and lets it cross the part size, one way
+/// or the other, and the next page saves it.
+constexpr std::string_view kHistoryScript = R"(function lua_do()
+    g.step = (g.step or 0) + 1
+    for entry = #history, 1, -1 do history[entry] = nil end
+    for entry = 1, g.step % 2 == 1 and 600 or 3 do history[entry] = 's' .. g.step end
+    if type(running) == 'function' then return end
+    running = function() end
+    timers.every(1, function() showPage{id = 2 + g.step % 2, transition = 'instant'} end)
+end)";
+
 constexpr std::string_view kSlotKey = "story1001_save1_Начало";
 constexpr std::string_view kSlot = R"({"pagesStack": [2]})";
 
-std::string restlessBook() {
+std::string restlessBook(std::string_view script) {
     Lua lua;
-    const Table start = lua.record({{"id", 1}, {"super_calculate", true}, {"lua_do", kScript}});
+    const Table start = lua.record({{"id", 1}, {"super_calculate", true}, {"lua_do", script}});
     const Table pages = lua.newTable();
     for (const int id : {1, 2, 3}) {
         pages.append(lua.record({{"id", id}, {"text", "Страница"}, {"answers", lua.list({start})}}));
@@ -53,7 +64,12 @@ std::string restlessBook() {
 
 class Kills : public testing::Test {
 protected:
-    Kills() {
+    explicit Kills(std::string_view script = kScript)
+        : bundle_([script] {
+              AppSetup setup = singleBook(restlessBook(script));
+              setup.startTime = 0ms;
+              return setup;
+          }()) {
         fs::create_directories(documents_);
         std::ofstream(documents_ / "profile") << R"({"userIdGen3": "reader", "language": "ru"})";
         std::ofstream(documents_ / kSlotKey) << kSlot;
@@ -104,28 +120,76 @@ protected:
         return json::decode(lua_, text.value_or(""))["step"].asInt().value_or(0);
     }
 
-    void expectNothingLost() {
-        const Documents left = documentsIn(documents_);
+    /// Kills the app again and again, and looks at what each kill left with `expectNothingLost`.
+    void killRepeatedly(
+        const std::function<void(const TestApp& next, const Documents& left)>& expectNothingLost) {
+        const int kills = qEnvironmentVariableIsSet("MOON_KILLS") ? qEnvironmentVariableIntValue("MOON_KILLS")
+                                                                  : kDefaultKills;
+        Random dice;
+        int duringWrites = 0;
+        for (int round = 1; round <= kills && !testing::Test::HasFailure(); ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_TRUE(launch());
+            std::this_thread::sleep_for(Milliseconds(dice.between(0, kLongestLifeMs)));
+            ASSERT_TRUE(round % 2 == 1 || waitForAWrite());
+            if (kill()) ++duringWrites;
+
+            const Documents left = documentsIn(documents_);
+            expectFilesWhole(left);
+            // A book without the script, so that nothing is saved over what is being looked at.
+            AppSetup setup = singleBook(chainOfPages(3));
+            setup.documents = left;
+            const TestApp next(setup);
+            EXPECT_TRUE(next.shows("Страница 2") || next.shows("Страница 3")) << next.describeScreen();
+            EXPECT_FALSE(next.shows("Ошибка")) << next.describeScreen();
+            EXPECT_EQ(next.m().profile.userIdGen3(), "reader");
+            EXPECT_EQ(left.at(std::string(kSlotKey)), kSlot);
+            expectNothingLost(next, left);
+        }
+        std::cout << kills << " kills, " << duringWrites << " of them during a write, in " << storedStep()
+                  << " steps\n";
+    }
+
+    void expectWholeBook(const TestApp& next) {
+        EXPECT_GE(next.m().history.size(), std::exchange(historySize_, next.m().history.size() - 1));
+        const Pages pages = next.m().bookFiles.readStored(Edition::kGlassBeacon);
+        ASSERT_TRUE(pages.count() == 999 || pages.count() == 1001) << pages.count();
+        for (PageId id = 1; id <= pages.count(); ++id) ASSERT_EQ(pages.page(id).id(), id);
+        for (const auto& [first, last] : {std::pair(4, 500), std::pair(501, 999)}) {
+            EXPECT_EQ(pages.page(first).text(), pages.page(last).text());
+            // A timed save waits, but the next step's hard one does not.
+            EXPECT_GE(Value(pages.page(first).text()).toInt(), storedStep() - 1);
+        }
+    }
+
+    /// The history of one step, and of none older than the single file holds.
+    void expectOneHistory(const TestApp& next, const Documents& left) {
+        const Table history = next.m().history.pagesStack();
+        const std::string stamp = history[1].textForm();
+        ASSERT_TRUE(stamp.starts_with('s')) << json::encode(history);
+        int stamped = 1;
+        while (history[stamped + 1].textForm() == stamp) ++stamped;
+        const int step = std::stoi(stamp.substr(1));
+        EXPECT_EQ(stamped, step % 2 == 1 ? 600 : 3);
+        // Then the page of that step, and the page that the next start has come to, when that is another.
+        EXPECT_THAT(history.size() - stamped, testing::AnyOf(1, 2)) << json::encode(history);
+
+        const auto single = left.find("story1001pagesStack");
+        if (single == left.end()) return;
+        const std::string written = json::decode(lua_, single->second)[1].textForm();
+        EXPECT_GE(step, std::stoi(written.substr(1))) << "an older history came back";
+    }
+
+private:
+    void expectFilesWhole(const Documents& left) {
         for (const auto& [name, text] : left) {
             const bool isJson = text.starts_with('[') || text.starts_with('{');
             EXPECT_TRUE(isJson ? json::decode(lua_, text).isTable()
                                : !text.empty() || name.find("cover") != name.npos)
                 << name << " is cut short";
         }
-
-        // A book without the script, so that nothing is saved over what is being looked at.
-        AppSetup setup = singleBook(chainOfPages(3));
-        setup.documents = left;
-        const TestApp next(setup);
-        EXPECT_TRUE(next.shows("Страница 2") || next.shows("Страница 3")) << next.describeScreen();
-        EXPECT_FALSE(next.shows("Ошибка")) << next.describeScreen();
-        EXPECT_EQ(next.m().profile.userIdGen3(), "reader");
-        EXPECT_EQ(left.at(std::string(kSlotKey)), kSlot);
-        EXPECT_GE(next.m().history.size(), std::exchange(historySize_, next.m().history.size() - 1));
-        expectWholeBook(next.m().bookFiles.readStored(Edition::kGlassBeacon));
     }
 
-private:
     static bool waitUntil(const std::function<bool()>& done, Milliseconds pause) {
         const auto limit = std::chrono::steady_clock::now() + kPatience;
         while (!done()) {
@@ -137,22 +201,8 @@ private:
 
     fs::path partialFile() const { return documents_ / (".partial-" + std::to_string(app_.processId())); }
 
-    void expectWholeBook(const Pages& pages) {
-        ASSERT_TRUE(pages.count() == 999 || pages.count() == 1001) << pages.count();
-        for (PageId id = 1; id <= pages.count(); ++id) ASSERT_EQ(pages.page(id).id(), id);
-        for (const auto& [first, last] : {std::pair(4, 500), std::pair(501, 999)}) {
-            EXPECT_EQ(pages.page(first).text(), pages.page(last).text());
-            // A timed save waits, but the next step's hard one does not.
-            EXPECT_GE(Value(pages.page(first).text()).toInt(), storedStep() - 1);
-        }
-    }
-
     /// Lends the real app a bundle with the restless book in it.
-    TestApp bundle_{[] {
-        AppSetup setup = singleBook(restlessBook());
-        setup.startTime = 0ms;
-        return setup;
-    }()};
+    TestApp bundle_;
     TempDir dir_;
     fs::path documents_ = dir_.path() / "documents";
     Lua lua_;
@@ -161,20 +211,16 @@ private:
 };
 
 TEST_F(Kills, LoseNoPageSlotOrProfile) {
-    const int kills =
-        qEnvironmentVariableIsSet("MOON_KILLS") ? qEnvironmentVariableIntValue("MOON_KILLS") : kDefaultKills;
-    Random dice;
-    int duringWrites = 0;
-    for (int round = 1; round <= kills && !HasFailure(); ++round) {
-        SCOPED_TRACE(round);
-        ASSERT_TRUE(launch());
-        std::this_thread::sleep_for(Milliseconds(dice.between(0, kLongestLifeMs)));
-        ASSERT_TRUE(round % 2 == 1 || waitForAWrite());
-        if (kill()) ++duringWrites;
-        expectNothingLost();
-    }
-    std::cout << kills << " kills, " << duringWrites << " of them during a write, in " << storedStep()
-              << " steps\n";
+    killRepeatedly([this](const TestApp& next, const Documents&) { expectWholeBook(next); });
+}
+
+class HistoryKills : public Kills {
+protected:
+    HistoryKills() : Kills(kHistoryScript) {}
+};
+
+TEST_F(HistoryKills, LeaveTheOldOrTheNewHistoryAsItCrossesThePartSize) {
+    killRepeatedly([this](const TestApp& next, const Documents& left) { expectOneHistory(next, left); });
 }
 
 TEST_F(Kills, AGarbledPageNumberIsTakenFromItsTwinAndWrittenBack) {

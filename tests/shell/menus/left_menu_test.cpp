@@ -4,6 +4,7 @@
 #include "engine/answer_timers.h"
 #include "engine/history.h"
 #include "engine/pipeline.h"
+#include "engine/stories.h"
 #include "engine/variables.h"
 #include "menu_driver.h"
 #include "online/catalogue/catalogue.h"
@@ -197,6 +198,20 @@ TEST_F(LibraryMenu, AnAuthorSwitchesToReadingAndBack) {
     EXPECT_TRUE(m.book.canEdit);
     swipeLeftMenuOpen(app);
     EXPECT_THAT(menuTexts(app), IsSupersetOf({"В режим читателя", "Опубликовать"}));
+}
+
+TEST_F(LibraryMenu, AuthorModeTradesATranslationForTheOwnText) {
+    ASSERT_TRUE(m.storage.saveData("story7001_en", R"([{"id": 1, "text": "Threshold", "answers": []},
+        {"id": 2, "text": "Hall", "answers": [{"id": 1, "text": "Leave"}]}])"));
+    readOwnBook();
+    m.core.CURRENT_LANGUAGE = "en";
+    m.stories.loadStoryFromHard();
+    app.wait(1s);
+    ASSERT_TRUE(app.shows("Hall"));
+
+    choose(app, {"To author mode"});
+    EXPECT_TRUE(app.shows("Зал")) << app.describeScreen();
+    EXPECT_EQ(m.book.loaded(), Loaded::Whole);
 }
 
 TEST_F(LibraryMenu, AnAuthorStaysWhileTheBookCannotBeUploaded) {

@@ -38,6 +38,7 @@ void addAnswer(Main& m, const SharedButton& button) {
         const PageId target = m.book.findEmptyPage();
         storedAnswers(m, *button)
             .append(m.lua.record({{field::id, target}, {field::text, m.Rus("Новый ответ. введите текст")}}));
+        m.book.whatPartShouldISave.mark(button->page().id);
         m.stories.saveStory();
         if (!m.pipeline.canIShowPage()) return;
         m.pipeline.goAway();
@@ -52,6 +53,7 @@ void moveAnswer(Main& m, const AnswerButton& button, int position) {
 
     const Table answers = storedAnswers(m, button);
     answers.insert(position, answers.remove(button.position));
+    m.book.whatPartShouldISave.mark(button.page().id);
     m.stories.saveStory();
     showEditedPage(m, button);
 }
@@ -80,6 +82,7 @@ void addUsedImage(Main& m, const AnswerButton& button) {
                                                   {field::url, link}}));
     moveToFront(m.profile.used_images(), link);
     m.profile.updateProfile();
+    m.book.whatPartShouldISave.mark(button.page().id);
     m.stories.saveStory();
     leaveImageChooser(m, button);
 }

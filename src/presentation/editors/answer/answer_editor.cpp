@@ -231,6 +231,7 @@ std::vector<Table> AnswerEditor::otherAnswers() const {
 }
 
 void AnswerEditor::commit(AfterSave after) {
+    m.book.whatPartShouldISave.mark(button_->page().id);
     m.stories.saveStory();
     if (after == AfterSave::KeepPage) {
         m.notices.animate_new_announce(m.Rus("Изменения применены без перезагрузки"));

@@ -25,7 +25,12 @@ void enterAuthorMode(Main& m) {
     m.progress.stopEffects();
     m.book.canEdit = true;
     m.profile.currentEditGenre.setIfAbsent(m.storage.loadData(m.book.key(book_key::genre)));
-    showCurrentPage(m);
+    // What a reader saw may be a translation; the author edits the own text.
+    if (m.book.loaded() == Loaded::Translation) {
+        m.stories.loadStoryFromHard();
+    } else {
+        showCurrentPage(m);
+    }
     m.storage.saveData(book_key::last::canEdit, "1");
 }
 

@@ -192,6 +192,8 @@ TEST_F(Authoring, AnAccountWhosePasswordWasNotKeptLogsInAgainBeforeItsNextUpload
 
     ann.tap("Войти");
     ann.wait(1s);
+    // The login window takes the place of the page, whose controls would lie between its fields.
+    EXPECT_FALSE(ann.shows("Показать навигатор")) << ann.describeScreen();
     ann.fillIn(ann.inputs().at(0), kEmail);
     ann.fillIn(ann.inputs().at(1), kPassword);
     ann.tap("Войти");

@@ -58,6 +58,18 @@ TEST_F(NavigatorTest, ASquareShowsItsPageButNotDuringAPageChange) {
     EXPECT_TRUE(app.shows("Комната 19."));
 }
 
+TEST_F(NavigatorTest, TheStripOpensWithinItsEndsAroundTheCurrentPage) {
+    app.openAsAuthor(corridor(30));
+    for (const auto& [typed, seen] : {std::pair{"1", "5"}, {"30", "26"}}) {
+        goTo(typed);
+        app.tap("Показать навигатор");
+        const Bounds square = app.findText(seen).contentBounds();
+        EXPECT_TRUE(app.shows(typed)) << typed;
+        EXPECT_TRUE(square.left > 0 && square.right < 500) << typed << ": " << square.left;
+        app.tap("Ок");
+    }
+}
+
 TEST_F(NavigatorTest, ALongBookIsReachedToItsEndWithFewSquares) {
     app.openAsAuthor(corridor(2000));
     const int before = count_obj(app.root());

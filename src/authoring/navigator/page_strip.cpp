@@ -30,7 +30,9 @@ PageStrip::PageStrip(Main& m, const Group& parent, PageStripOptions options)
 }
 
 void PageStrip::bringTo(PageId page, double distance) {
-    view_.scrollTo({.x = distance - centerOf(page)});
+    // Near either end of the book the square stops short of that place, or the strip would open on
+    // an empty stretch and leap back to its end at the first touch.
+    view_.scrollTo({.x = view_.clamped({.x = distance - centerOf(page)}).x});
     drawSquaresInView();
 }
 

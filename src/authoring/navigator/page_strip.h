@@ -31,7 +31,8 @@ public:
 
     const ScrollView& view() const { return view_; }
 
-    /// Scrolls until the page's square stands that far from the strip's left edge.
+    /// Scrolls until the page's square stands that far from the strip's left edge, as near as the
+    /// strip's ends allow.
     void bringTo(PageId page, double distance);
     /// How far the strip is scrolled, from 0 to 1.
     double share() const;

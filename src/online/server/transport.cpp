@@ -97,7 +97,8 @@ void Transport::askToLogInAgain() {
         forgetAccount(m.core);
         m.profile.record().erase("login");
         m.profile.updateProfile();
-        m.timers.after(100ms, [this] { m.mainMenu.logInFunc(); });
+        // Asked from any screen, a page among them: the login window takes its place.
+        m.timers.after(100ms, [this] { m.mainMenu.resetAll([this] { m.mainMenu.logInFunc(); }); });
     };
     m.busy.lockOut();
     m.dialogs.showMessage({

@@ -70,7 +70,8 @@ void AppListeners::redrawScreen() {
         handler();
     } else if (m.mainMenu.menuGroup) {
         m.mainMenu.menuGroup.remove();
-        m.mainMenu.showMainMenu();
+        // The menu on show is drawn anew, not left for the catalogue that it may have led to before.
+        m.mainMenu.showMainMenu(MenuLeadOn::Nowhere);
     }
 }
 

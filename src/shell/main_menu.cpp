@@ -54,6 +54,10 @@ void drawMenuButton(Main& m, const Group& parent, const MenuButton& button) {
 
 void MainMenuScreen::showMainMenu(MenuLeadOn leadOn) {
     m.scene.dropKeyboardFocus();
+    // Also on the way to the catalogue: the wait screen's way out then ends at the exit question, and
+    // declining it brings this menu.
+    m.back.memoryBackButtonFunction = [this] { askToExit(); };
+    m.back.install(m.back.memoryBackButtonFunction);
     if (leadOn == MenuLeadOn::ToCatalogue && m.profile.liteVersion()) {
         m.timers.after(1s, [this] { resetAll(); });
         m.timers.after(2s, [this] { readOnlineBooksFunc(); });
@@ -61,8 +65,6 @@ void MainMenuScreen::showMainMenu(MenuLeadOn leadOn) {
     }
     m.side_menu.applyLayout(MenuLayout::ShowBestBooks);
     m.levels.addExp(std::max(0.0, *getExpFromLevel(kMemberLevel) - m.profile.experience()));
-    m.back.memoryBackButtonFunction = [this] { askToExit(); };
-    m.back.install(m.back.memoryBackButtonFunction);
     leaveBook();
     m.stories.setNullOnBookIsFromVault();
     m.catalogue.refreshBooksGroup();

@@ -75,15 +75,20 @@ TEST_F(DialogsTest, KeepsTapsInputsAndTheBackKeyFromTheScreenBelow) {
     app->back.backButtonFunction = note("back");
 
     open({.text = "Вопрос"});
+    // A page drawn anew behind the dialog does not bring its box above it.
+    const TextInput madeMeanwhile =
+        app->zr_interface.newTextBox(screen, {.x = 360, .y = 150, .width = 300, .height = 60});
     app.tapAt({360, 1200});
     EXPECT_FALSE(app->back.backButtonFunction());
     EXPECT_FALSE(field.visible());
+    EXPECT_FALSE(madeMeanwhile.visible());
     EXPECT_TRUE(events.empty());
 
     app.answerDialog("Ок");
     app.tapAt({360, 1200});
     app->back.backButtonFunction();
     EXPECT_TRUE(field.visible());
+    EXPECT_TRUE(madeMeanwhile.visible());
     EXPECT_THAT(events, testing::ElementsAre("screen", "back"));
 }
 

@@ -54,7 +54,7 @@ void Dialogs::requestOldestWaiting() {
 }
 
 void Dialogs::open() {
-    kit_.hideAllNativeObjects();
+    kit_.coverInputsWithDialog();
     back_.block();
     draw();
 }
@@ -92,7 +92,7 @@ void Dialogs::removeMessage() {
     if (view_) {
         std::exchange(view_, {}).vanish(platform_);
         back_.unblock();
-        kit_.showAllNativeObjects();
+        kit_.uncoverInputsAfterDialog();
     }
     platform_.timers.after(DialogView::kFadeTime, lifetime_, [this] { requestOldestWaiting(); });
 }

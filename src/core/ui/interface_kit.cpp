@@ -105,6 +105,8 @@ TextInput InterfaceKit::newTextBox(const Group& parent, TextInputOptions options
 TextInput InterfaceKit::registered(TextInput input) {
     std::erase_if(nativeObjects_, [](const TextInput& known) { return !known; });
     nativeObjects_.push_back(input);
+    // The dialog's close shows it.
+    if (dialogOpen_) input.setVisible(false);
     if (openAlerts_ > 0 && input.visible()) {
         input.setVisible(false);
         hiddenByAlerts_.push_back(input);
@@ -133,6 +135,16 @@ void InterfaceKit::coverInputsWithAlert() {
         input.setVisible(false);
         hiddenByAlerts_.push_back(input);
     }
+}
+
+void InterfaceKit::coverInputsWithDialog() {
+    dialogOpen_ = true;
+    hideAllNativeObjects();
+}
+
+void InterfaceKit::uncoverInputsAfterDialog() {
+    dialogOpen_ = false;
+    showAllNativeObjects();
 }
 
 void InterfaceKit::uncoverInputsAfterAlert() {

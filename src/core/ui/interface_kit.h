@@ -77,6 +77,11 @@ public:
     void coverInputsWithAlert();
     void uncoverInputsAfterAlert();
 
+    /// A dialog covers the screen from its drawing until it closes: every input hides, those made
+    /// meanwhile as well, and all show again at its close.
+    void coverInputsWithDialog();
+    void uncoverInputsAfterDialog();
+
 private:
     void initLayers();
     Group newLayer() const;
@@ -88,6 +93,7 @@ private:
     int workLayer_ = 0;
     std::vector<TextInput> nativeObjects_;
     int openAlerts_ = 0;
+    bool dialogOpen_ = false;
     /// What shows again when the last alert closes.
     std::vector<TextInput> hiddenByAlerts_;
     ClipboardToolbar toolbar_;

@@ -119,9 +119,35 @@ TEST(FirstLaunch, InAnotherLanguageEndsAtTheMainMenuWhenTheCatalogueFails) {
         app.wait(kPatience);
         EXPECT_EQ(server.requests("get_all_books").size(), asked) << "nothing asks again unbidden";
         EXPECT_TRUE(app.showsImage("polka.jpg")) << app.describeScreen();
+        app.turn(Orientation::Landscape);
+        app.wait(kPatience);
+        EXPECT_EQ(server.requests("get_all_books").size(), asked) << "a turn asks nothing either";
+        EXPECT_TRUE(app.showsImage("polka.jpg")) << app.describeScreen();
         app.press(Key::Escape);
         EXPECT_TRUE(app.shows(app.m().Rus("Выход из приложения")));
     }
+}
+
+TEST(LaterLaunch, InAnotherLanguageTheWaitScreensCancelLeavesTheMainMenu) {
+    ShippedServer server;
+    AppSetup setup = connectedTo(server, newLibrary());
+    setup.system.preferredLanguage = "en";
+    TestApp app(setup);
+    server.inject(Fault::Drop, "get_all_books", TestServer::kAlways);
+    app.tapImage("httpscontent.moon-scrolls.examplebooks1003cover.jpg");
+    app.tap(app.m().Rus("Играть"));
+    app.wait(kPatience);
+
+    // With no list kept from before, the start leads straight on to the catalogue, which never comes.
+    server.heal();
+    server.inject(Fault::Hold, "get_all_books", TestServer::kAlways);
+    app.restart();
+    app.wait(12s);
+    app.tap(app.m().Rus("Отмена"));
+    ASSERT_TRUE(app.waitFor(app.m().Rus("Выход из приложения"), 2s)) << app.describeScreen();
+    app.tap(app.m().Rus("Нет"));
+    app.wait(2s);
+    EXPECT_TRUE(app.showsImage("polka.jpg")) << app.describeScreen();
 }
 
 TEST_F(Library, ABookFromTheServerIsLikedAndContinuedAfterARestart) {

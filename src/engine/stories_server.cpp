@@ -88,8 +88,10 @@ void Stories::refreshComments(Callback then) {
 }
 
 void Stories::saveStoryToServer(std::function<void(UploadResult)> done) {
-    if (!in_.book.canEdit) return;
     port::Shell& shell = in_.ports.shell;
+    // The caller may hold the lock for the upload. A book that is no longer written, as after a
+    // question that waited while the author left it, is not uploaded, but the lock is freed.
+    if (!in_.book.canEdit) return shell.lockOut();
     const auto finish = [this, &shell, book = in_.book.storyName(),
                          done = std::move(done)](UploadResult result) {
         if (result == UploadResult::Saved)

@@ -183,6 +183,18 @@ TEST_F(Saving, APreviewIsNeverSavedOrUploaded) {
     EXPECT_THAT(app.above.uploads, IsEmpty());
 }
 
+TEST_F(Saving, AnUploadThatCannotBeMadeFreesTheLockThatItsCallerTook) {
+    saveBook(3);
+    app.becomeAuthor();
+    app->book.canEdit = false;
+    ASSERT_TRUE(app.above.isntLocked());
+    std::optional<UploadResult> result;
+    app->stories.saveStoryToServer([&](UploadResult outcome) { result = outcome; });
+    EXPECT_FALSE(app.above.locked);
+    EXPECT_EQ(result, std::nullopt) << "its caller goes on as when nothing is written";
+    EXPECT_THAT(app.above.uploads, IsEmpty());
+}
+
 TEST_F(Saving, AFailedWriteIsReportedAndTriedAgain) {
     saveBook(600);
     app.becomeAuthor();

@@ -60,10 +60,8 @@ void AppListeners::redrawScreen() {
         // A page that another screen hides would bring its boxes out over that screen.
         if (m.pipeline.view().visible()) m.editors.keepOpenBoxes();
         m.pipeline.goAway();
-        m.pipeline.showPageNew({.id = *m.book.currentPage,
-                                .zr_transition = Arrival::Appear,
-                                .noCalc = true,
-                                .isNewDemoPage = m.book.isDemoPage});
+        // A preview is shown as it was: waiting for its pages, or offering to load them.
+        m.pipeline.showPageNew({.id = *m.book.currentPage, .zr_transition = Arrival::Appear, .noCalc = true});
     } else if (handler == m.topControls.inStoryBackButtonFunction) {
         // The page is away for a moment, and what took it away brings it back.
     } else if (handler != m.back.memoryBackButtonFunction) {

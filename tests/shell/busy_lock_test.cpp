@@ -49,19 +49,50 @@ TEST_F(BusyLockTest, OffersAWayOutEightSecondsAfterTheLatestTake) {
     EXPECT_EQ(stepsBack, 1);
 }
 
-TEST_F(BusyLockTest, ATurnHidesTheWaitScreenAndLeavesTheLockWithItsHolder) {
+TEST_F(BusyLockTest, EachTakeFreesOnlyItselfAndTheScreenThatTakesOverFreesAny) {
+    const BusyHold earlier = busy.isntLocked();
+    ASSERT_TRUE(earlier);
+    EXPECT_FALSE(busy.isntLocked());
+    busy.lockOut(earlier);
+    const BusyHold later = busy.isntLocked();
+    ASSERT_TRUE(later);
+    EXPECT_NE(later, earlier);
+
+    busy.lockOut(earlier);
+    busy.lockOut(BusyHold());
+    EXPECT_TRUE(busy.menuLock());
+    EXPECT_EQ(busy.holder(), later);
+    busy.lockOut(later);
+    EXPECT_FALSE(busy.menuLock());
+
     ASSERT_TRUE(busy.isntLocked());
-    app.wait(10s);
+    busy.lockOut();
+    EXPECT_FALSE(busy.menuLock());
+}
+
+TEST_F(BusyLockTest, AWaitScreenOnShowStaysOverATurnUntilItsHolderLetsGo) {
+    const BusyHold hold = busy.isntLocked();
+    ASSERT_TRUE(hold);
+    app.wait(2s);
     app.turn(Orientation::Landscape);
     app.wait(1s);
-    EXPECT_FALSE(app.showsImage("wait.png") || app.shows("Сервер молчит") || app.shows("Отмена"));
+    EXPECT_TRUE(app.showsImage("wait.png"));
+    EXPECT_FALSE(app.shows("Сервер молчит")) << "the ways out are due 8 s after the take, not the turn";
+    app.wait(7s);
+    EXPECT_TRUE(app.shows("Сервер молчит"));
+
+    app.turn(Orientation::Portrait);
+    app.wait(1s);
+    EXPECT_TRUE(app.showsImage("wait.png") && app.shows("Сервер молчит") && app.shows("Отмена") &&
+                app.shows("В главное меню"));
     EXPECT_FALSE(busy.isntLocked());
 
-    busy.lockOut();
-    ASSERT_TRUE(busy.isntLocked());
-    app.wait(9500ms);
-    EXPECT_TRUE(app.shows("Сервер молчит"));
-    EXPECT_TRUE(app.shows("В главное меню"));
+    busy.lockOut(hold);
+    app.wait(400ms);
+    EXPECT_FALSE(app.showsImage("wait.png") || app.shows("Сервер молчит") || app.shows("Отмена"));
+    app.turn(Orientation::Landscape);
+    app.wait(1s);
+    EXPECT_FALSE(app.showsImage("wait.png")) << "a free lock is built hidden";
 }
 
 TEST(BusyLockWaysOut, CancelAsksTheScreenBeneathAndTheMenuButtonLeavesTheBook) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/busy_hold.h"
 #include "shell/forms/form.h"
 
 namespace moon {
@@ -39,11 +40,12 @@ private:
     /// A form in place of the main menu, which `drawAgain` draws once more.
     Form newForm(Callback drawAgain);
     void addMainMenuButton(const Form& form, double y);
-    void alertError(std::string message);
+    /// The alert, and the busy lock freed while this take holds it.
+    void alertError(std::string message, BusyHold hold);
 
     void logIn(const TextInput& email, const TextInput& password);
     void registerAccount(const Account& account);
-    void refuseAccount(std::string reason);
+    void refuseAccount(std::string reason, BusyHold hold);
     void requestPassword(const TextInput& email);
 
     void findBook(const TextInput& number);

@@ -12,11 +12,6 @@
 #include "shell/menus/right_menu.h"
 
 namespace moon {
-namespace {
-
-constexpr Milliseconds kBookRequestDelay = 1000ms;
-
-}  // namespace
 
 void goToStart(Main& m) {
     m.sounds.disposeAllMusic();
@@ -60,17 +55,6 @@ void startDownload(Main& m, const SharedButton& button) {
                                                            .downloadList = offer.contentList,
                                                            .downloadImages = offer.images,
                                                            .downloadSounds = offer.sounds});
-}
-
-void loadPreviewedBook(Main& m) {
-    const auto book = m.book.bookId();
-    if (!book) return;
-    m.pipeline.showPageNew({.id = kFirstPage, .zr_transition = Arrival::Instant, .isDemoPage = true});
-    m.pipeline.lockAuthorCabinet = true;
-    m.timers.after(kBookRequestDelay, m.book.lifetime(), [&m, book = *book] {
-        m.server.books.loadExactBook(
-            book, [&m](BookDownload download) { m.stories.showLoadedBook(std::move(download)); });
-    });
 }
 
 void showOtherBooks(Main& m, const SharedButton& button) {

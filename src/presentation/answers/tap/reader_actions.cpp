@@ -5,7 +5,6 @@
 #include "engine/engine.h"
 #include "online/catalogue/catalogue.h"
 #include "online/catalogue/launcher.h"
-#include "online/server/server_client.h"
 #include "presentation/answers/button/press_animation.h"
 #include "presentation/answers/tap/answer_route.h"
 #include "shell/main_menu.h"

@@ -30,6 +30,8 @@ BusyHold BusyLock::isntLocked() {
     if (held_) return {};
     held_ = BusyHold(takes_.next());
     takenAt_ = m.clock.elapsed();
+    // Text inputs float above all drawing, so the wait screen hides them as an alert does.
+    m.zr_interface.coverInputsWithAlert();
     showWait();
     return held_;
 }
@@ -40,6 +42,7 @@ void BusyLock::lockOut(BusyHold hold) {
 
 void BusyLock::lockOut() {
     if (!std::exchange(held_, {})) return;
+    m.zr_interface.uncoverInputsAfterAlert();
     for (const Node& node : screen_.children()) {
         if (node == spinner_) continue;
         m.transitions.cancel(node);

@@ -4,6 +4,7 @@
 
 #include "core/back_handlers.h"
 #include "core/core.h"
+#include "core/ui/interface_kit.h"
 #include "engine/open_book.h"
 #include "support/app/test_app.h"
 
@@ -93,6 +94,19 @@ TEST_F(BusyLockTest, AWaitScreenOnShowStaysOverATurnUntilItsHolderLetsGo) {
     app.turn(Orientation::Landscape);
     app.wait(1s);
     EXPECT_FALSE(app.showsImage("wait.png")) << "a free lock is built hidden";
+}
+
+TEST_F(BusyLockTest, CoversTheTextInputsWhileItIsHeld) {
+    InterfaceKit& kit = app.m().zr_interface;
+    const auto field = [&] {
+        return kit.newTextField(kit.newGroup(), {.x = 360, .y = 100, .width = 400, .height = 60});
+    };
+    const TextInput before = field();
+    ASSERT_TRUE(busy.isntLocked());
+    const TextInput meanwhile = field();
+    EXPECT_FALSE(before.visible() || meanwhile.visible());
+    busy.lockOut();
+    EXPECT_TRUE(before.visible() && meanwhile.visible());
 }
 
 TEST(BusyLockWaysOut, CancelAsksTheScreenBeneathAndTheMenuButtonLeavesTheBook) {

@@ -124,6 +124,12 @@ int table::lengthBeforeGap(const Table& list) {
     }
 }
 
+bool table::isList(const Table& table) {
+    return allEntries(table, [](const Value& key, const Value&) {
+        return exactInt(key.asNumber().value_or(0)).value_or(0) > 0;
+    });
+}
+
 int table::count(const Value& value) {
     int count = 0;
     allEntries(value.asTable(), [&](const Value&, const Value& entry) {

@@ -57,7 +57,7 @@ constexpr Entry kBookKeys[] = {
     {"", shaped(Shape::Table)},
     {book_key::name.text, text},
     {book_key::state.text, wholeNumber(0, 2)},
-    {book_key::bookId.text, wholeNumber(1)},
+    {book_key::bookId.text, wholeNumber(-kNoLimit)},
     {book_key::len.text, wholeNumber(0)},
     {book_key::cover.text, text},
     {book_key::coverToUpload.text, text},

@@ -54,7 +54,7 @@ TEST(StoredKeys, EveryKeyThatTheAppStoresHasItsRule) {
         {"story7_csv", text},
         {"story7name", text},
         {"story7state", wholeNumber(0, 2)},
-        {"story7bookId", wholeNumber(1)},
+        {"story7bookId", wholeNumber(-kNoLimit)},
         {"story7len", wholeNumber(0)},
         {"story7cover", text},
         {"story7coverToUpload", text},

@@ -41,5 +41,12 @@ TEST(OwnFiles, ReadWholeAfterReadingABookOfTheLibrary) {
     expectEveryFileKnownAndWhole(app);
 }
 
+TEST(OwnFiles, ReadWholeAfterAnAuthorsWork) {
+    TestApp app(library());
+    app.openAsAuthor(chainOfPages(3));
+    app.m().stories.saveStory(Save::Hard);
+    expectEveryFileKnownAndWhole(app);
+}
+
 }  // namespace
 }  // namespace moon::test

@@ -169,10 +169,17 @@ bool keeps(const KeyRule& rule, double number) {
     return std::isfinite(number) && whole && number >= rule.least && number <= rule.most;
 }
 
+/// The profile's fields read numbers and texts alike, and the server's copy may carry either.
+std::optional<double> numberIn(const Value& value) {
+    if (const auto text = value.asText()) return storedNumber(KeyRule{}, *text);
+    return value.asNumber();
+}
+
 bool holdsProfile(const Table& record) {
-    const auto userId = record.textView("userIdGen3");
-    const auto bookmarks = record["savesCount"].asNumber();
-    return userId && !userId->empty() && bookmarks && keeps(wholeNumber(0), *bookmarks);
+    const Value userId = record["userIdGen3"];
+    const auto bookmarks = numberIn(record["savesCount"]);
+    return (userId.isNumber() || (userId.isText() && !userId.view().empty())) && bookmarks &&
+           keeps(wholeNumber(0), *bookmarks);
 }
 
 }  // namespace

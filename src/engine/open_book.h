@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/book_id.h"
-#include "engine/book_keys.h"
+#include "core/book_keys.h"
 #include "engine/page.h"
 #include "platform/lifetime.h"
 

@@ -173,7 +173,7 @@ TEST_F(Authoring, FromAnEmptyBookToAStrangersShelf) {
 }
 
 TEST_F(Authoring, ABookKeepsItsNewStateInTheNextRun) {
-    openDraft(corridor(3));
+    openDraft(corridor(15));
     choose(ann, {"Опубликовать"});
     ann.answerAlerts({"Тест", "OK"});
     ann.restartAndContinue();

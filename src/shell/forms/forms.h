@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/book_id.h"
 #include "shell/forms/form.h"
 
 namespace moon {
@@ -11,6 +13,14 @@ struct Main;
 
 enum class AccountForm { Login, Registration };
 
+/// A login that the server asked for when it refused the stored account.
+struct LoginAgain {
+    /// Offered in the e-mail field.
+    std::string email;
+    /// The author's book that was open, which the login leads back to.
+    std::optional<BookId> book;
+};
+
 /// The full-screen forms. Each takes the place of the main menu, and all but the rename window go
 /// back to it.
 class Forms {
@@ -19,7 +29,7 @@ public:
 
     /// For someone who wants to write and is not logged in.
     void showAuthWindow();
-    void showLoginWindow(AccountForm form = AccountForm::Login);
+    void showLoginWindow(AccountForm form = AccountForm::Login, const LoginAgain& again = {});
     void restorePassword();
 
     /// Opens a book by its number.
@@ -41,7 +51,8 @@ private:
     void addMainMenuButton(const Form& form, double y);
     void alertError(std::string message);
 
-    void logIn(const TextInput& email, const TextInput& password);
+    void logIn(const TextInput& email, const TextInput& password, const LoginAgain& again);
+    void returnToBook(BookId book);
     void registerAccount(const Account& account);
     void refuseAccount(std::string reason);
     void requestPassword(const TextInput& email);

@@ -102,10 +102,12 @@ void Stories::saveStoryToServer(std::function<void(UploadResult)> done) {
     shell.lockOut();
     const BusyHold hold = shell.isntLocked();
     if (!hold) return;
-    const auto finish = [this, &shell, hold, book = in_.book.storyName(),
-                         done = std::move(done)](UploadResult result) {
-        if (result == UploadResult::Saved)
+    const auto finish = [this, &shell, hold, book = in_.book.storyName(), opened = in_.book.lifetime(),
+                         sent = in_.book.stateToUpload(), done = std::move(done)](UploadResult result) {
+        if (result == UploadResult::Saved) {
             in_.core.storage.deleteFileAndBackup(book + book_key::coverToUpload);
+            if (!opened.gone()) takeDeliveredState(sent);
+        }
         shell.lockOut(hold);
         if (done) done(result);
     };
@@ -115,6 +117,15 @@ void Stories::saveStoryToServer(std::function<void(UploadResult)> done) {
         in_.core.profile.cover.set(*cover);
     in_.core.storage.saveData(in_.book.key(book_key::cover), in_.core.profile.cover().value_or(""));
     in_.ports.server.updateExactBook(in_.book, finish);
+}
+
+void Stories::takeDeliveredState(BookState delivered) {
+    in_.book.stateDelivered(delivered);
+    // A state that a check took back is stored once the server has it; one that waits stays stored.
+    if (!in_.book.waitingState)
+        in_.core.storage.saveData(in_.book.key(book_key::state), static_cast<int>(delivered));
+    // The state row names the state that the server has.
+    in_.ports.sideMenus.redrawLeftMenu();
 }
 
 void Stories::serverError(const ServerFailure& failure, Callback done) {

@@ -218,18 +218,22 @@ void MainMenuScreen::editBooksFunc(const Group& leaving) {
 }
 
 void MainMenuScreen::logInFunc(const Group& leaving) {
-    openAccountForm(AccountForm::Login, leaving);
+    openAccountForm(AccountForm::Login, leaving, {});
+}
+
+void MainMenuScreen::logInAgain(const LoginAgain& again) {
+    resetAll([this, again] { openAccountForm(AccountForm::Login, {}, again); });
 }
 
 void MainMenuScreen::registerFunc(const Group& leaving) {
-    openAccountForm(AccountForm::Registration, leaving);
+    openAccountForm(AccountForm::Registration, leaving, {});
 }
 
-void MainMenuScreen::openAccountForm(AccountForm form, const Group& leaving) {
+void MainMenuScreen::openAccountForm(AccountForm form, const Group& leaving, const LoginAgain& again) {
     const BusyHold hold = m.busy.isntLocked();
     if (!hold) return;
     slideAway(leaving);
-    m.forms.showLoginWindow(form);
+    m.forms.showLoginWindow(form, again);
     m.timers.after(leaving ? kQuickSlideTime : 0ms, [this, hold] { m.busy.lockOut(hold); });
 }
 

@@ -7,6 +7,7 @@ namespace moon {
 
 enum class AccountForm;
 enum class ListCommand;
+struct LoginAgain;
 struct Main;
 
 /// Whether a reader of a catalogue other than the Russian one is sent on to that catalogue.
@@ -30,6 +31,8 @@ public:
     void readBoughtBooksFunc();
     void editBooksFunc(const Group& leaving = {});
     void logInFunc(const Group& leaving = {});
+    /// The login for an account that the server refused, in place of whatever is on show.
+    void logInAgain(const LoginAgain& again);
     void registerFunc(const Group& leaving = {});
     void logOutFunc(const Group& leaving = {});
 
@@ -49,7 +52,7 @@ private:
     void askToExit();
     bool nothingOnScreen() const;
     bool beginList(ListCommand list, const Group& leaving);
-    void openAccountForm(AccountForm form, const Group& leaving);
+    void openAccountForm(AccountForm form, const Group& leaving, const LoginAgain& again);
     void slideAway(const Group& leaving);
     /// Neither the group that slides in nor the one that it replaces takes a tap until the slide
     /// has ended, so that one click opens one form.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/book_id.h"
 #include "core/busy_hold.h"
 #include "shell/forms/form.h"
 
@@ -12,6 +14,14 @@ struct Main;
 
 enum class AccountForm { Login, Registration };
 
+/// A login that the server asked for when it refused the stored account.
+struct LoginAgain {
+    /// Offered in the e-mail field.
+    std::string email;
+    /// The author's book that was open, which the login leads back to.
+    std::optional<BookId> book;
+};
+
 /// The full-screen forms. Each takes the place of the main menu, and all but the rename window go
 /// back to it.
 class Forms {
@@ -20,7 +30,7 @@ public:
 
     /// For someone who wants to write and is not logged in.
     void showAuthWindow();
-    void showLoginWindow(AccountForm form = AccountForm::Login);
+    void showLoginWindow(AccountForm form = AccountForm::Login, const LoginAgain& again = {});
     void restorePassword();
 
     /// Opens a book by its number.
@@ -43,7 +53,8 @@ private:
     /// The alert, and the busy lock freed while this take holds it.
     void alertError(std::string message, BusyHold hold);
 
-    void logIn(const TextInput& email, const TextInput& password);
+    void logIn(const TextInput& email, const TextInput& password, const LoginAgain& again);
+    void returnToBook(BookId book);
     void registerAccount(const Account& account);
     void refuseAccount(std::string reason, BusyHold hold);
     void requestPassword(const TextInput& email);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/back_handlers.h"
+#include "core/core.h"
 #include "core/main.h"
 #include "core/screen_metrics.h"
 #include "core/translator.h"
@@ -28,6 +29,8 @@ constexpr double kShown = 0.99;
 
 BusyHold BusyLock::isntLocked() {
     if (held_) return {};
+    // Its texts are those of the language in which it was built.
+    if (builtIn_ != m.core.CURRENT_LANGUAGE) createWaitScreen();
     held_ = BusyHold(takes_.next());
     takenAt_ = m.clock.elapsed();
     // Text inputs float above all drawing, so the wait screen hides them as an alert does.
@@ -92,6 +95,7 @@ void BusyLock::createWaitScreen() {
     const double x = screen.real_sw / 2;
     screen_.remove();
     screen_ = m.zr_interface.newGroupAboveLayers();
+    builtIn_ = m.core.CURRENT_LANGUAGE;
 
     backdrop_ = m.zr_interface.newBackdrop(screen_, kBlack);
     spinner_ = m.zr_interface.newImage(

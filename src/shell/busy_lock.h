@@ -57,6 +57,7 @@ private:
     IdSource takes_;
     BusyHold held_;
     Milliseconds takenAt_{0};
+    std::string builtIn_;
     Group screen_;
     Node backdrop_;
     Node spinner_;

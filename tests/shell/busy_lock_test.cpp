@@ -96,6 +96,14 @@ TEST_F(BusyLockTest, AWaitScreenOnShowStaysOverATurnUntilItsHolderLetsGo) {
     EXPECT_FALSE(app.showsImage("wait.png")) << "a free lock is built hidden";
 }
 
+TEST_F(BusyLockTest, SpeaksTheLanguageChosenSinceItWasBuilt) {
+    app.m().core.CURRENT_LANGUAGE = "en";
+    ASSERT_TRUE(busy.isntLocked());
+    app.wait(10s);
+    EXPECT_TRUE(app.shows("Cancel") && app.shows("Main menu")) << app.describeScreen();
+    EXPECT_FALSE(app.shows("Отмена"));
+}
+
 TEST_F(BusyLockTest, CoversTheTextInputsWhileItIsHeld) {
     InterfaceKit& kit = app.m().zr_interface;
     const auto field = [&] {

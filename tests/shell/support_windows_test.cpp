@@ -96,6 +96,26 @@ TEST_F(Diagnosis, OpensFromTheServerErrorAndHidesTheFormsFieldsUntilItCloses) {
     EXPECT_EQ(app.inputs().size(), 2);
 }
 
+TEST_F(Diagnosis, AfterATurnClosesBackOntoTheFormWithWhatWasTyped) {
+    app.tap("Войти в аккаунт");
+    app.fillIn(app.inputs().at(0), "ann@example.com");
+    server.goAway();
+    app.tap("Войти");
+    ASSERT_TRUE(app.waitFor("Диагностика", 30s));
+    app.answerAlert("Диагностика");
+    ASSERT_TRUE(app.waitFor("Диагностика завершена"));
+    app.wait(1s);
+    app.tap("Ok");
+    app.turn(Orientation::Landscape);
+    app.wait(1s);
+    EXPECT_TRUE(app.inputs().empty()) << "the form's fields stay under the window";
+    app.tap("Закрыть");
+    app.wait(1s);
+    ASSERT_EQ(app.inputs().size(), 2) << app.describeScreen();
+    EXPECT_EQ(app.inputs().front().text(), "ann@example.com");
+    EXPECT_TRUE(app.shows("Войти"));
+}
+
 class HelpModules : public testing::Test {
 protected:
     static constexpr std::string_view kSuccess = "Все прошло успешно.";

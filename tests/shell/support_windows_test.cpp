@@ -104,10 +104,9 @@ TEST_F(Diagnosis, AfterATurnClosesBackOntoTheFormWithWhatWasTyped) {
     ASSERT_TRUE(app.waitFor("Диагностика", 30s));
     app.answerAlert("Диагностика");
     ASSERT_TRUE(app.waitFor("Диагностика завершена"));
-    app.wait(1s);
-    app.tap("Ok");
     app.turn(Orientation::Landscape);
     app.wait(1s);
+    app.tap("Ok");
     EXPECT_TRUE(app.inputs().empty()) << "the form's fields stay under the window";
     app.tap("Закрыть");
     app.wait(1s);

@@ -39,6 +39,7 @@ std::string pagesOn(TestServer& server) {
 
 std::vector<std::string> textsOf(const std::vector<TextInput>& inputs) {
     std::vector<std::string> texts;
+    texts.reserve(inputs.size());
     for (const TextInput& input : inputs) texts.push_back(input.text());
     return texts;
 }

@@ -24,6 +24,17 @@ protected:
         return setup;
     }
 
+    /// From the alert of a login that the server does not answer, until its verdict is in.
+    void openOverTheLoginForm() {
+        app.tap("Войти в аккаунт");
+        app.fillIn(app.inputs().at(0), "ann@example.com");
+        server.goAway();
+        app.tap("Войти");
+        ASSERT_TRUE(app.waitFor("Диагностика", 30s));
+        app.answerAlert("Диагностика");
+        ASSERT_TRUE(app.waitFor("Диагностика завершена"));
+    }
+
     void expectDot(std::string_view label, Color color) {
         const Bounds text = app.findText(label).contentBounds();
         const Color dot = app.pixelAt({text.left - 7.5 * app.m().screen.swx, text.center().y});
@@ -82,13 +93,7 @@ TEST_F(Diagnosis, ASilentSiteKeepsItsOwnDotWaitingAndClosingEndsTheWait) {
 }
 
 TEST_F(Diagnosis, OpensFromTheServerErrorAndHidesTheFormsFieldsUntilItCloses) {
-    app.tap("Войти в аккаунт");
-    app.fillIn(app.inputs().at(0), "ann@example.com");
-    server.goAway();
-    app.tap("Войти");
-    ASSERT_TRUE(app.waitFor("Диагностика", 30s));
-    app.answerAlert("Диагностика");
-    ASSERT_TRUE(app.waitFor("Диагностика завершена"));
+    ASSERT_NO_FATAL_FAILURE(openOverTheLoginForm());
     app.wait(1s);
     app.tap("Ok");
     EXPECT_TRUE(app.inputs().empty());
@@ -97,13 +102,7 @@ TEST_F(Diagnosis, OpensFromTheServerErrorAndHidesTheFormsFieldsUntilItCloses) {
 }
 
 TEST_F(Diagnosis, AfterATurnClosesBackOntoTheFormWithWhatWasTyped) {
-    app.tap("Войти в аккаунт");
-    app.fillIn(app.inputs().at(0), "ann@example.com");
-    server.goAway();
-    app.tap("Войти");
-    ASSERT_TRUE(app.waitFor("Диагностика", 30s));
-    app.answerAlert("Диагностика");
-    ASSERT_TRUE(app.waitFor("Диагностика завершена"));
+    ASSERT_NO_FATAL_FAILURE(openOverTheLoginForm());
     app.turn(Orientation::Landscape);
     app.wait(1s);
     app.tap("Ok");

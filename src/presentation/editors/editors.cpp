@@ -101,10 +101,10 @@ void Editors::keepOpenBoxes() {
     }
     keptBoxes_ = std::move(kept);
     keptFor_.reset();
-    if (const auto editor = pageTextEditor_.lock()) {
-        if (std::optional<std::string> draft = editor->draft())
-            keptPageText_ = KeptPageText{.page = onShow.id, .draft = std::move(*draft)};
-    }
+    const auto editor = pageTextEditor_.lock();
+    std::optional<std::string> draft = editor ? editor->draft() : std::nullopt;
+    keptPageText_.reset();
+    if (draft) keptPageText_ = KeptPageText{.page = onShow.id, .draft = std::move(*draft)};
 }
 
 void Editors::claimKeptFor(const std::shared_ptr<AnswerDraw>& draw) {

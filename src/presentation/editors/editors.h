@@ -40,9 +40,9 @@ public:
 
     void cancelFixEditGroupTimers();
 
-    /// As the page on show leaves or is replaced: the boxes open on it, the page text editor among them,
-    /// open again with what was typed into them if the next draw draws the same page again without its
-    /// calculations. Any other draw lets them go.
+    /// Before the page on show is drawn again without its calculations: the boxes open on it, the page
+    /// text editor among them, open again over the entries that they belong to, with what was typed
+    /// into them. A draw of anything else lets them go, and so does an entry that the new draw lacks.
     void keepOpenBoxes();
 
 private:

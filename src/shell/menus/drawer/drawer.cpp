@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/back_handlers.h"
 #include "core/main.h"
 #include "core/profile.h"
 #include "core/ui/interface_kit.h"
@@ -108,6 +109,9 @@ void Drawer::show() {
     hideCircleButton();
     other().fadeCircleButton({m.transitions, kOtherButtonFadeTime, Easing::Linear}, 0);
     m.zr_interface.hideAllNativeObjects();
+    // The key closes the menu, and leaves alone what lies beneath.
+    whileOut_.renew();
+    m.back.lendTo(whileOut_, [this] { hide(); });
     arrival_ = m.timers.after(Glide::kTime, lifetime_, [this] { settle(State::Shown); });
 }
 
@@ -119,6 +123,7 @@ void Drawer::hide() {
 
 void Drawer::slideShut(const Glide& panelGlide, const Glide& buttonGlide) {
     arrival_.cancel();
+    whileOut_.renew();
     state_ = State::Closing;
     movePanel(panelGlide, 0);
     dim(panelGlide, 0);

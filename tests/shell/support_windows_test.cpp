@@ -215,5 +215,21 @@ TEST_F(HelpModules, TheBackKeyClosesTheWindowAndThenBelongsToTheBookAgain) {
     EXPECT_TRUE(app.shows("Комната 1."));
 }
 
+TEST_F(Diagnosis, EscapeClosesTheWindowAndNotTheFormBeneath) {
+    app.tap("Войти в аккаунт");
+    app.fillIn(app.inputs().at(0), "ann@example.com");
+    app.m().diagnosis.networkDiagWindow();
+    ASSERT_TRUE(app.waitFor("Диагностика завершена"));
+    app.wait(1s);
+    app.press(Key::Escape);
+    EXPECT_TRUE(app.shows("Диагностика завершена")) << "the verdict's dialog ignores the key";
+    app.tap("Ok");
+
+    app.press(Key::Escape);
+    EXPECT_FALSE(app.shows("Идет диагностика"));
+    ASSERT_EQ(app.inputs().size(), 2);
+    EXPECT_EQ(app.inputs().at(0).text(), "ann@example.com");
+}
+
 }  // namespace
 }  // namespace moon::test

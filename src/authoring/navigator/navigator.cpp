@@ -6,6 +6,7 @@
 #include "authoring/navigator/light_button.h"
 #include "authoring/navigator/page_strip.h"
 #include "authoring/navigator/slider.h"
+#include "core/back_handlers.h"
 #include "core/core.h"
 #include "core/main.h"
 #include "engine/pipeline.h"
@@ -206,6 +207,7 @@ private:
     }
 
     void enter(Mode mode) {
+        if (mode != Mode::Navigator) navigatorOpen_.renew();
         mode_ = mode;
         buttons_.setVisible(mode == Mode::Buttons);
         scrollSlider_.setVisible(mode == Mode::Scroll);
@@ -219,6 +221,9 @@ private:
         if (!strip_) drawStrip();
         stripSlider_.setShare(strip_->share());
         enter(Mode::Navigator);
+        // The key closes the navigator, and leaves the page alone.
+        navigatorOpen_.renew();
+        m.back.lendTo(navigatorOpen_, [this] { enter(Mode::Buttons); });
     }
 
     void toggleScrollMode() {
@@ -290,6 +295,7 @@ private:
     Group goTo_;
     TextInput field_;
     PageId page_;
+    Lifetime navigatorOpen_;
 };
 
 void Navigator::drawBottomBar(const PageView& view) {

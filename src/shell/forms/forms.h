@@ -38,8 +38,9 @@ public:
     void showSearchWindow();
     /// Renames the open book, whose page has been taken away.
     void showRenameWindow();
-    /// For whatever brings a page back: the side menu can do so behind the window's back.
-    void closeRenameWindow();
+    /// For every page that is drawn: the form on show, if any, slides away with its fields, which
+    /// would else float over the page.
+    void giveWayToPage();
 
     /// The form on show is drawn again, with what was typed into it.
     void keep() override;

@@ -169,6 +169,19 @@ TEST_F(ShelvesScreen, ATurnKeepsEachOfThemOnShowAndAsksNothingAgain) {
     }
 }
 
+TEST_F(ShelvesScreen, ABooksButtonTakesATapWhileTheShelvesSlideUpUnderIt) {
+    const BookId island = server.library.addBook({.name = "Остров", .pages = std::string(kPages)}).id;
+    m.catalogue.showBooks(CatalogueAnswer{.shelves = {{"featured", {{.id = island, .name = "Остров"}}}}});
+    app.setReactionTime(0ms);
+    // The shelves have come in, and rise a little 1.4 s after they came.
+    app.wait(1250ms);
+    app.tap("Остров");
+    app.wait(150ms);
+    const Bounds button = app.findImage("read.png").contentBounds();
+    app.longPressAt({(button.left + button.right) / 2, (button.top + button.bottom) / 2}, 120ms);
+    EXPECT_TRUE(app.waitFor("Нажмите, чтобы загрузить квест.", 3s));
+}
+
 TEST_F(ShelvesScreen, AGarbledListOfTheAuthorsOtherBooksLeavesNoEmptyScreen) {
     loadIsland();
     server.inject(Fault::Garble, "get_authors_books");

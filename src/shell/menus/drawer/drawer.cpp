@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/back_handlers.h"
 #include "core/main.h"
 #include "core/profile.h"
 #include "core/ui/interface_kit.h"
@@ -103,6 +104,9 @@ void Drawer::show() {
     slideOpen({m.transitions, Easing::OutQuad}, {m.transitions, Easing::Linear});
     hideCircleButton();
     other().fadeCircleButton({m.transitions, kOtherButtonFadeTime, Easing::Linear}, 0);
+    // The key closes the menu, and leaves alone what lies beneath.
+    whileOut_.renew();
+    m.back.lendTo(whileOut_, [this] { hide(); });
     arrival_ = m.timers.after(Glide::kTime, lifetime_, [this] { settle(State::Shown); });
 }
 
@@ -121,6 +125,7 @@ void Drawer::hide() {
 
 void Drawer::slideShut(const Glide& panelGlide, const Glide& buttonGlide) {
     arrival_.cancel();
+    whileOut_.renew();
     state_ = State::Closing;
     movePanel(panelGlide, 0);
     dim(panelGlide, 0);

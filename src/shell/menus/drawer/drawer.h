@@ -92,6 +92,8 @@ private:
     Timer longTapTimer_;
     Timer arrival_;
     Timer pendingDraw_;
+    /// From the opening until the menu starts to close: the back key's while it lasts.
+    Lifetime whileOut_;
     Lifetime lifetime_;
 };
 

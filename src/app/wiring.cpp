@@ -60,7 +60,7 @@ struct PresentationAdapter final : Adapter<port::Presentation> {
 
     void drawPodlojka(const Group& view) override { m.page.drawPodlojka(view); }
     bool drawPageFunc(const PageDrawArgs& args) override {
-        m.forms.closeRenameWindow();
+        m.forms.giveWayToPage();
         return m.page.drawPageFunc(args);
     }
     void transition(Arrival kind, const Group& view) override { m.animations.transition(kind, view); }

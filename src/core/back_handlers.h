@@ -64,16 +64,20 @@ public:
         if (blocked()) backButtonFunction = backButtonFunctionReserve;
     }
 
-    /// What the key does now. True leaves it to the operating system.
+    /// What the key does now: what lies on top gets it. That is a dialog that blocks it, else the
+    /// window, box or menu that was lent it last and is still open, else the screen. True leaves the
+    /// key to the operating system.
     bool press() {
-        std::erase_if(windows_, [](const auto& window) { return window.first.gone(); });
+        forgetClosedWindows();
         const BackHandler handler =
             blocked() || windows_.empty() ? backButtonFunction : windows_.back().second;
         return handler();
     }
 
-    /// Gives the key to a window for as long as it exists, whatever screen is drawn beneath it.
+    /// Gives the key to a window, box or menu opened over the screen, for as long as it exists,
+    /// whatever screen is drawn beneath it. What is opened later lies on top of it.
     void lendTo(Owner window, BackHandler handler) {
+        forgetClosedWindows();
         windows_.emplace_back(std::move(window), std::move(handler));
     }
 
@@ -87,6 +91,9 @@ public:
 
 private:
     bool blocked() const { return backButtonFunction == blocker_; }
+    void forgetClosedWindows() {
+        std::erase_if(windows_, [](const auto& window) { return window.first.gone(); });
+    }
 
     BackHandler blocker_ = [] {};
     std::vector<std::pair<Owner, BackHandler>> windows_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/relayout.h"
 #include "platform/scene/group.h"
 #include "platform/timers.h"
 
@@ -14,9 +15,13 @@ struct Main;
 enum class MenuLeadOn { ToCatalogue, Nowhere };
 
 /// The main menu and the actions that its buttons and the side menu share.
-class MainMenuScreen {
+class MainMenuScreen final : public Keeper {
 public:
-    explicit MainMenuScreen(Main& m) : m(m) {}
+    explicit MainMenuScreen(Main& m);
+
+    /// The menu on show is drawn anew, and leads nowhere else.
+    void keep() override;
+    void bringBack() override;
 
     /// Closes the book. A reader whose catalogue is not the Russian one gets that catalogue instead,
     /// unless `leadOn` says otherwise: once that catalogue has failed, the menu stays until the reader acts.
@@ -59,6 +64,9 @@ private:
     void holdTapsWhileSliding(const Group& arriving);
 
     Main& m;
+    /// The menu that `drawButtons` drew last; `menuGroup` may hold a form in its place.
+    Group buttons_;
+    bool onShow_ = false;
 };
 
 }  // namespace moon

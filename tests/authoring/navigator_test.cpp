@@ -142,5 +142,20 @@ TEST_F(NavigatorTest, ScrollModeTradesTheButtonsForASliderThatReachesThePagesEnd
     EXPECT_EQ(page(), 2);
 }
 
+TEST_F(NavigatorTest, EscapeClosesTheNavigatorAndStaysOnThePage) {
+    app.openAsAuthor(corridor(15));
+    goTo("12");
+    app.tap("Показать навигатор");
+    app.fillIn(app.inputs().at(0), "3");
+    app.press(Key::Escape);
+    EXPECT_TRUE(app.inputs().empty());
+    EXPECT_TRUE(app.shows("Показать навигатор"));
+    EXPECT_EQ(page(), 12);
+
+    // Closed, it leaves the key to the page, which steps back.
+    app.press(Key::Escape);
+    EXPECT_EQ(page(), 1);
+}
+
 }  // namespace
 }  // namespace moon::test

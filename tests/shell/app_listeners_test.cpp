@@ -40,5 +40,24 @@ TEST(Keys, TabOpensTheLeftMenuOnItsRelease) {
     EXPECT_TRUE(isOpen(app.m().side_menu));
 }
 
+TEST(Keys, EscapeClosesAnOpenSideMenuAndLeavesTheScreenBeneathAlone) {
+    for (const bool book : {true, false}) {
+        SCOPED_TRACE(book ? "on page 2 of a book" : "on the main menu");
+        TestApp app(book ? singleBook(corridor(3)) : library());
+        if (book) app.tap("Дальше");
+        app.press(Key::Tab);
+        ASSERT_TRUE(isOpen(app.m().side_menu));
+
+        app.press(Key::Escape);
+        EXPECT_FALSE(isOpen(app.m().side_menu));
+        EXPECT_FALSE(app.shows("Выход из приложения"));
+        EXPECT_EQ(app.shows("Комната 2."), book);
+
+        // With the menu closed, the key is the screen's again.
+        app.press(Key::Escape);
+        EXPECT_TRUE(app.shows(book ? "Комната 1." : "Выход из приложения"));
+    }
+}
+
 }  // namespace
 }  // namespace moon::test

@@ -9,12 +9,16 @@
 #include "online/catalogue/launcher.h"
 #include "shell/busy_lock.h"
 #include "shell/main_menu.h"
+#include "shell/menus/left_menu.h"
 
 namespace moon {
 
 Form Forms::open(Callback drawAgain) {
     m.catalogue.refreshBooksGroup();
     m.back.install([this] { m.mainMenu.showMainMenu(); });
+    // The side menu of the main menu, which the form stands for: one of a book would act on the book
+    // beneath, and bring its pages under the form.
+    m.side_menu.applyLayout(MenuLayout::ShowBestBooks);
     return newForm(std::move(drawAgain));
 }
 
@@ -24,16 +28,23 @@ Form Forms::newForm(Callback drawAgain) {
     return {m, shown_};
 }
 
-bool Forms::redraw() {
-    const Group form = shown_;
-    if (!form || form != m.mainMenu.menuGroup) return false;
-    const TypedInputs typed = TypedInputs::of(form);
-    form.remove();
+Forms::Forms(Main& m) : m(m) {
+    m.relayout.add(*this, Depth::Screen);
+}
+
+void Forms::keep() {
+    kept_.reset();
+    if (shown_ && shown_ == m.mainMenu.menuGroup) kept_ = TypedInputs::of(shown_);
+}
+
+void Forms::bringBack() {
+    const std::optional<TypedInputs> typed = std::exchange(kept_, std::nullopt);
+    if (!typed) return;
+    shown_.remove();
     // Drawing replaces the member.
     const Callback draw = drawAgain_;
     draw();
-    typed.restoreInto(shown_);
-    return true;
+    typed->restoreInto(shown_);
 }
 
 void Forms::addMainMenuButton(const Form& form, double y) {
@@ -82,9 +93,9 @@ void Forms::showRenameWindow() {
     form.button(m.Rus("Сохранить название"), 7, [this, box] { rename(box.text()); });
 }
 
-void Forms::closeRenameWindow() {
-    const Group window = std::exchange(renameWindow_, {});
-    if (window && window == m.mainMenu.menuGroup) m.mainMenu.slideMenuOut();
+void Forms::giveWayToPage() {
+    renameWindow_ = {};
+    if (shown_ && shown_ == m.mainMenu.menuGroup) m.mainMenu.slideMenuOut();
 }
 
 void Forms::rename(const std::string& name) {
@@ -93,7 +104,7 @@ void Forms::rename(const std::string& name) {
     m.book.name = name;
     m.stories.saveStoryToServer();
     m.storage.saveData(m.book.key(book_key::name), name);
-    closeRenameWindow();
+    giveWayToPage();
     m.pipeline.showPageNew({.id = m.book.currentPage});
 }
 

@@ -5,6 +5,8 @@
 
 #include "core/book_id.h"
 #include "core/busy_hold.h"
+#include "core/ui/relayout.h"
+#include "core/ui/typed_inputs.h"
 #include "shell/forms/form.h"
 
 namespace moon {
@@ -24,9 +26,9 @@ struct LoginAgain {
 
 /// The full-screen forms. Each takes the place of the main menu, and all but the rename window go
 /// back to it.
-class Forms {
+class Forms final : public Keeper {
 public:
-    explicit Forms(Main& m) : m(m) {}
+    explicit Forms(Main& m);
 
     /// For someone who wants to write and is not logged in.
     void showAuthWindow();
@@ -37,12 +39,13 @@ public:
     void showSearchWindow();
     /// Renames the open book, whose page has been taken away.
     void showRenameWindow();
-    /// For whatever brings a page back: the side menu can do so behind the window's back.
-    void closeRenameWindow();
+    /// For every page that is drawn: the form on show, if any, slides away with its fields, which
+    /// would else float over the page.
+    void giveWayToPage();
 
-    /// Draws the form on show again for new screen metrics, with what was typed into it. False when
-    /// no form is on show.
-    bool redraw();
+    /// The form on show is drawn again, with what was typed into it.
+    void keep() override;
+    void bringBack() override;
 
 private:
     /// A form in place of the main menu, which goes back to it.
@@ -68,6 +71,8 @@ private:
     /// The form drawn last, and how to draw it again.
     Group shown_;
     Callback drawAgain_;
+    /// What a relayout found in the form on show.
+    std::optional<TypedInputs> kept_;
 };
 
 }  // namespace moon

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/back_handlers.h"
 #include "core/core.h"
 #include "core/main.h"
 #include "online/server/connectivity.h"
@@ -23,6 +24,8 @@ void NetworkDiagnosis::networkDiagWindow() {
     if (window_.isOpen()) return;
     results_.fill(Result::Waiting);
     window_.open([this](const Group& content) { draw(content); });
+    // Whatever screen lies beneath, the key closes the window alone.
+    m.back.lendTo(window_.owner(), [this] { close(); });
     for (std::size_t row = 0; row < kProbes; ++row) {
         m.timers.after(kFadeInTime + kProbeStep * (row + 1), probing_, [this, row] { probe(row); });
     }

@@ -422,6 +422,26 @@ TEST_F(Library, QuickBooksOfferEachUnseenBookOnce) {
     EXPECT_TRUE(app.shows("На дне звезда")) << app.describeScreen();
 }
 
+TEST_F(Library, TheLoginFromABookHasTheMainMenusRoundButtonAndGivesWayToAPage) {
+    server.library.addBook(
+        {.name = "Колодец", .pages = R"([{"id": 1, "text": "На дне звезда", "answers": []}])"});
+    ASSERT_NO_FATAL_FAILURE(load());
+    EXPECT_TRUE(app.showsImage("next-md.png"));
+    app.press(Key::Tab);
+    app.tap("Войти в аккаунт");
+    ASSERT_SEES(app, "Введите email");
+    app.fillIn(app.inputs().at(0), "ann@example.com");
+    EXPECT_TRUE(app.showsImage("world-md.png"));
+    EXPECT_FALSE(app.showsImage("next-md.png"));
+
+    // A page that comes all the same takes the form's place, fields and all.
+    app.m().quickBooks.selectNextQuickBook();
+    ASSERT_SEES(app, "На дне звезда");
+    app.wait(1s);
+    EXPECT_TRUE(app.inputs().empty());
+    EXPECT_FALSE(app.shows("Введите email")) << app.describeScreen();
+}
+
 TEST_F(Library, TheDailyBookmarksComeOnceADay) {
     const auto bookmarksAfter = [&](Seconds pause) {
         app.clock().setDate(app.clock().sinceEpoch() + pause);

@@ -213,5 +213,16 @@ TEST(ReaderInput, ATurnKeepsWhatWasTypedInTheBox) {
     EXPECT_EQ(app.m().variables.vars()["name"], Value("Имя и Ко!"));
 }
 
+TEST_F(AnswerEditor, EscapeCancelsAsTheCancelIconDoesAndStaysOnThePage) {
+    app.edit("Налево");
+    app.fillIn(app.box(), "Прямо");
+    app.press(Key::Escape);
+    EXPECT_FALSE(app.box());
+    EXPECT_FALSE(app.shows("Сохранить?"));
+    EXPECT_EQ(app.m().book.currentPage, 2);
+    EXPECT_TRUE(app.shows("Налево"));
+    EXPECT_EQ(app.storedCaptions(), (Texts{"Налево", "Направо"}));
+}
+
 }  // namespace
 }  // namespace moon::test

@@ -85,12 +85,24 @@ TEST_F(LetterEditorScreen, TypesBeforeTheTappedLetterAndSavesIntoTheBox) {
     app.type("о");
     EXPECT_EQ(letter.color(), (Color{1, 0, 0}));
 
-    app.press(Key::Back);
     app.tapImage("icon-save.png");
     EXPECT_FALSE(app.showsImage("icon-save.png"));
     EXPECT_TRUE(box.shown());
     EXPECT_EQ(box.text(), "Штоф");
+}
 
+TEST_F(LetterEditorScreen, TheBackKeyCancelsTheEditAndLeavesThePageAlone) {
+    app.tap(app.findText("ф"));
+    app.type("т");
+    app.press(Key::Back);
+    EXPECT_FALSE(app.showsImage("icon-save.png"));
+    EXPECT_TRUE(box.shown());
+    EXPECT_EQ(box.text(), "Шкаф");
+
+    // Then the key closes the box beneath, and then it is the page's.
+    app.press(Key::Back);
+    EXPECT_FALSE(box);
+    EXPECT_EQ(app.m().book.currentPage, 2);
     app.press(Key::Back);
     EXPECT_EQ(app.m().book.currentPage, kFirstPage);
 }

@@ -100,5 +100,15 @@ TEST_F(Review, EachPieceThatIsLongEnoughIsPostedWithoutCalculatingThePageAgain) 
     EXPECT_EQ(variable(app, "visits"), visits);
 }
 
+TEST_F(Review, EscapeClosesTheBoxUnsentAndStaysOnThePage) {
+    app.tap("Написать отзыв");
+    app.fillIn(app.inputs().at(0), "Отлич");
+    app.press(Key::Escape);
+    EXPECT_TRUE(app.inputs().empty());
+    EXPECT_TRUE(app.shows("Написать отзыв"));
+    EXPECT_TRUE(app.shows("Начало"));
+    EXPECT_TRUE(posted().empty());
+}
+
 }  // namespace
 }  // namespace moon::test

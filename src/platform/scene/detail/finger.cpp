@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/detail/group_item.h"
+#include "platform/scene/detail/stage.h"
 
 namespace moon::detail {
 namespace {
@@ -50,10 +51,6 @@ Node deliver(const std::vector<Node>& targets, Listeners<Event> Item::*listeners
     return {};
 }
 
-bool holds(const std::vector<Node>& nodes, const Node& node) {
-    return std::ranges::find(nodes, node) != nodes.end();
-}
-
 bool listensToTaps(const Node& node) {
     Item* item = Item::of(node);
     return item && !item->tapListeners.empty();
@@ -74,12 +71,12 @@ void Finger::touch(GroupItem& root, TouchPhase phase, Point place) {
         .phase = phase, .x = place.x, .y = place.y, .xStart = start_->x, .yStart = start_->y};
     const std::vector<Node> hits = hitsAt(root, place);
     const Node taker = deliver(touchReceivers(hits), &Item::touchListeners, event);
-    if (phase == TouchPhase::Began) notePress(hits, taker);
+    if (phase == TouchPhase::Began) notePress(hits, taker, place);
     if (!event.finished()) return;
 
     start_.reset();
     focus_ = {};
-    const std::vector<Node> targets = tapTargets(hits);
+    const std::vector<Node> targets = tapTargets(root);
     pressed_.clear();
     if (phase != TouchPhase::Ended || !mayTap_) return;
     deliver(targets, &Item::tapListeners, TapEvent{.x = place.x, .y = place.y, .count = countTap(place)});
@@ -91,34 +88,48 @@ std::vector<Node> Finger::touchReceivers(const std::vector<Node>& hits) const {
     return hits;
 }
 
-void Finger::notePress(const std::vector<Node>& hits, const Node& taker) {
+void Finger::notePress(const std::vector<Node>& hits, const Node& taker, Point place) {
     pressed_.clear();
     for (const Node& node : hits) {
-        pressed_.push_back({node, node == taker || node == focus_ || listensToTaps(node)});
+        // The press's own listeners may have removed it, which leaves no spot to follow.
+        const Item* item = Item::of(node);
+        const Point spot = item ? toPoint(item->toContent().inverted().map(toQt(place))) : Point{};
+        pressed_.push_back({node, node == taker || node == focus_ || listensToTaps(node), spot});
     }
 }
 
-std::vector<Node> Finger::tapTargets(const std::vector<Node>& hits) const {
-    std::vector<Node> reached;
-    for (const auto& [node, shields] : pressed_) {
-        if (holds(hits, node)) {
-            reached.push_back(node);
-        } else if (shields) {
-            break;
-        }
-    }
+std::vector<Node> Finger::tapTargets(GroupItem& root) const {
     std::vector<Node> targets;
-    for (const Node& node : hits) {
-        // The release has closed it: what lay behind it belongs to another screen.
-        if (!node) break;
-        if (holds(reached, node)) {
-            targets.push_back(node);
-        } else if (listensToTaps(node)) {
-            // Something that came over the press since.
+    for (const Pressed& pressed : pressed_) {
+        if (stillThere(root, pressed)) {
+            targets.push_back(pressed.node);
+        } else if (pressed.shields) {
+            // Gone, hidden or covered, perhaps by the release itself: what lay behind it belongs
+            // to another screen now.
             break;
         }
     }
     return targets;
+}
+
+/// Whether the spot that the finger pressed is on show and still the node's, wherever the node has
+/// moved meanwhile: a button that slides or shrinks a little under the finger keeps its tap.
+bool Finger::stillThere(GroupItem& root, const Pressed& pressed) const {
+    const Item* item = Item::of(pressed.node);
+    if (!item) return false;
+    const QPointF spot = item->toContent().map(toQt(pressed.spot));
+    const Size screen = root.stage().size();
+    if (!QRectF(0, 0, screen.width, screen.height).contains(spot)) return false;
+    for (const Node& node : hitsAt(root, toPoint(spot))) {
+        if (node == pressed.node) return true;
+        // Something that came over the press since.
+        if (listensToTaps(node) && !wasPressed(node)) return false;
+    }
+    return false;
+}
+
+bool Finger::wasPressed(const Node& node) const {
+    return std::ranges::any_of(pressed_, [&](const Pressed& pressed) { return pressed.node == node; });
 }
 
 void Finger::wheel(GroupItem& root, Point place, double scrollY) {

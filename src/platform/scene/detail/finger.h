@@ -12,7 +12,8 @@ class GroupItem;
 
 /// Turns what the one finger does into touch and tap events, and delivers them. A tap belongs to
 /// what took its press: the release never taps a node that was not under the press, nor one that
-/// has since been uncovered, covered or left behind.
+/// has since been uncovered, covered, hidden or taken off the screen. A node that moved or shrank
+/// under the still finger keeps the tap, as a button that plays its press does.
 class Finger {
 public:
     /// A touch that strays further than this is a drag, and no tap.
@@ -41,11 +42,15 @@ private:
     struct Pressed {
         Node node;
         bool shields;
+        /// Where the finger pressed it, in its own coordinates: the spot goes wherever it goes.
+        Point spot;
     };
 
     std::vector<Node> touchReceivers(const std::vector<Node>& hits) const;
-    void notePress(const std::vector<Node>& hits, const Node& taker);
-    std::vector<Node> tapTargets(const std::vector<Node>& hits) const;
+    void notePress(const std::vector<Node>& hits, const Node& taker, Point place);
+    std::vector<Node> tapTargets(GroupItem& root) const;
+    bool stillThere(GroupItem& root, const Pressed& pressed) const;
+    bool wasPressed(const Node& node) const;
     int countTap(Point place);
 
     const Clock& clock_;

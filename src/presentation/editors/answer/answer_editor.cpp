@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/back_handlers.h"
 #include "core/core.h"
 #include "core/main.h"
 #include "economy/notices.h"
@@ -38,9 +39,15 @@ TextInput AnswerEditor::open(const std::optional<std::string>& typed) {
     if (button_->draw->ended()) return box_;
     scrollToEntry(m, *button_);
     if (!box_) {
+        captionBefore_ = button_->caption.text();
         box_ = openAnswerBox(m, button_, typed.value_or(firstText()), Toolbar::Shown);
         box_.onInput([self = shared_from_this()](const InputEvent& event) { self->onInput(event.phase); });
         if (!isReview()) drawPanel();
+        // The key closes the box that lies on top, and leaves the page alone.
+        m.back.lendTo(box_, [editor = weak_from_this()] {
+            const auto self = editor.lock();
+            if (self && !self->button_->draw->ended()) self->dismiss();
+        });
     }
     drawIcons();
     return box_;
@@ -242,6 +249,14 @@ void AnswerEditor::commit(AfterSave after) {
     if (!button_->draw->ended()) m.pipeline.endDraw();
     close();
     if (m.pipeline.canIShowPage()) showEditedPage(m, *button_);
+}
+
+/// As the cancel icon does. A review has none: its box closes, and the entry is as it was.
+void AnswerEditor::dismiss() {
+    if (!isReview()) return commit(AfterSave::Reload);
+    close();
+    hideIcons();
+    button_->setCaption(captionBefore_);
 }
 
 void AnswerEditor::close() {

@@ -58,6 +58,7 @@ private:
     void saveBatch(const std::vector<std::string>& texts);
     std::vector<Table> otherAnswers() const;
     void commit(AfterSave after);
+    void dismiss();
     void close();
 
     Main& m;
@@ -65,6 +66,8 @@ private:
     SharedButton button_;
 
     TextInput box_;
+    /// What the entry read when the box opened, for a box that is closed unsaved.
+    std::string captionBefore_;
     IconColumn icons_;
     Rect panel_;
     Group palette_;

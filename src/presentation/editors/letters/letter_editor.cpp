@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/back_handlers.h"
 #include "core/core.h"
 #include "core/main.h"
 #include "presentation/editors/letters/letter_text.h"
@@ -24,10 +25,11 @@ public:
 
     Group open() {
         m.zr_interface.hideAllNativeObjects();
-        outerBackHandler_ = m.back.screenHandler();
-        m.back.install(backHandler_);
-
         group_ = m.zr_interface.newGroupOnLayer(InterfaceKit::kTopLayer);
+        // The key cancels the edit, and leaves the page whose box is being edited alone.
+        m.back.lendTo(group_, [editor = weak_from_this()] {
+            if (const auto self = editor.lock()) self->cancel();
+        });
         drawKeyBox();
         drawPaper();
         sheet_ = Group::create(group_);
@@ -195,7 +197,6 @@ private:
     void close() const {
         group_.remove();
         m.zr_interface.showAllNativeObjects();
-        if (m.back.screenHandler() == backHandler_) m.back.install(outerBackHandler_);
     }
 
     Main& m;
@@ -204,10 +205,6 @@ private:
     LetterText text_;
     Mode mode_ = Mode::Select;
     double lastTouchY_ = 0;
-
-    /// The back key would take away the page whose box is being edited.
-    BackHandler backHandler_ = [] {};
-    BackHandler outerBackHandler_;
 
     Group group_;
     /// Holds the letters, and scrolls.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/back_handlers.h"
 #include "core/main.h"
 #include "core/profile.h"
 #include "core/ui/interface_kit.h"
@@ -29,7 +30,7 @@ constexpr double kCircleEntry = 0.25;
 }  // namespace
 
 Drawer::Drawer(Main& m, MenuSide side) : m(m), geometry_{m.screen, side} {
-    m.scene.onOrientation(lifetime_, [this](Orientation) { relayout(); });
+    m.relayout.add(*this, Depth::Menu);
 }
 
 Drawer& Drawer::other() const {
@@ -100,15 +101,20 @@ void Drawer::show() {
     if (!group_) return;
     other().hide();
     bringOut(State::Opening);
-
-    const Glide glide(m.transitions, Easing::OutQuad);
-    movePanel(glide, geometry_.openDepth());
-    shiftPage(glide, kPageShift * m.screen.sw);
-    dim({m.transitions, Easing::Linear}, 1);
+    slideOpen({m.transitions, Easing::OutQuad}, {m.transitions, Easing::Linear});
     hideCircleButton();
     other().fadeCircleButton({m.transitions, kOtherButtonFadeTime, Easing::Linear}, 0);
-    m.zr_interface.hideAllNativeObjects();
+    // The key closes the menu, and leaves alone what lies beneath.
+    whileOut_.renew();
+    m.back.lendTo(whileOut_, [this] { hide(); });
     arrival_ = m.timers.after(Glide::kTime, lifetime_, [this] { settle(State::Shown); });
+}
+
+void Drawer::slideOpen(const Glide& glide, const Glide& dimming) {
+    movePanel(glide, geometry_.openDepth());
+    shiftPage(glide, kPageShift * m.screen.sw);
+    dim(dimming, 1);
+    m.zr_interface.hideAllNativeObjects();
 }
 
 void Drawer::hide() {
@@ -119,6 +125,7 @@ void Drawer::hide() {
 
 void Drawer::slideShut(const Glide& panelGlide, const Glide& buttonGlide) {
     arrival_.cancel();
+    whileOut_.renew();
     state_ = State::Closing;
     movePanel(panelGlide, 0);
     dim(panelGlide, 0);
@@ -135,12 +142,24 @@ void Drawer::settle(State state) {
     m.variables.setGlobal(sysvar::menuOpened, state == State::Shown ? 1 : 0);
 }
 
-void Drawer::relayout() {
+void Drawer::keep() {
+    keptOut_ = state_ == State::Opening || state_ == State::Shown;
+}
+
+void Drawer::bringBack() {
+    const Glide atOnce = Glide::atOnce(m.transitions);
     if (state_ != State::Hidden) {
-        slideShut(Glide::atOnce(m.transitions), Glide::atOnce(m.transitions));
+        slideShut(atOnce, atOnce);
         settle(State::Hidden);
     }
-    if (group_) draw();
+    if (!group_) return;
+    draw();
+    if (!std::exchange(keptOut_, false)) return;
+    bringOut(State::Shown);
+    slideOpen(atOnce, atOnce);
+    moveCircleButton(atOnce, kCircleShift * m.screen.sw);
+    other().fadeCircleButton(atOnce, 0);
+    settle(State::Shown);
 }
 
 void Drawer::moveToX(double x) {

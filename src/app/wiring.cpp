@@ -74,7 +74,8 @@ struct PresentationAdapter final : Adapter<port::Presentation> {
 struct ShellAdapter final : Adapter<port::Shell> {
     using Adapter::Adapter;
 
-    bool isntLocked() override { return m.busy.isntLocked(); }
+    BusyHold isntLocked() override { return m.busy.isntLocked(); }
+    void lockOut(BusyHold hold) override { m.busy.lockOut(hold); }
     void lockOut() override { m.busy.lockOut(); }
     void setBlack(const std::string& link, Directory directory) override {
         m.background.setBlack(link, directory);

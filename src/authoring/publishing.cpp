@@ -89,8 +89,10 @@ struct Confirmation {
 /// Takes the busy lock and asks. `action` inherits the lock; any other outcome releases it.
 void confirmUnderLock(Main& m, const Confirmation& texts, const std::function<void(BookId)>& action) {
     const auto book = m.book.bookId();
-    if (!book || !m.busy.isntLocked()) return;
-    const auto release = [&m] { m.busy.lockOut(); };
+    if (!book) return;
+    const BusyHold hold = m.busy.isntLocked();
+    if (!hold) return;
+    const auto release = [&m, hold] { m.busy.lockOut(hold); };
     m.alerts.showAlert(
         m.Rus(texts.title), m.Rus(texts.message),
         {{m.Rus(texts.cancel), release}, {m.Rus(texts.yes), [action, book] { action(*book); }}}, release);
@@ -106,22 +108,28 @@ void checkOpenBook(Main& m) {
 }
 
 void copyOnServer(Main& m, BookId book) {
+    // Free by now: the upload before it has let go of its own take.
     m.busy.isntLocked();
-    m.server.books.copyExactBook(book, [&m](const std::optional<std::string>& answer) {
-        m.timers.after(kCopyReportDelay, [&m, copied = answer == "ok"] {
-            if (copied) tell(m, ls::do_copy_book_ready, ls::do_copy_book_ready_desc);
-            m.busy.lockOut();
-        });
-    });
+    m.server.books.copyExactBook(book,
+                                 [&m, hold = m.busy.holder()](const std::optional<std::string>& answer) {
+                                     m.timers.after(kCopyReportDelay, [&m, hold, copied = answer == "ok"] {
+                                         if (copied)
+                                             tell(m, ls::do_copy_book_ready, ls::do_copy_book_ready_desc);
+                                         m.busy.lockOut(hold);
+                                     });
+                                 });
 }
 
 void deleteOnServer(Main& m, BookId book) {
-    m.server.books.deleteBook(book, [&m, opened = m.book.lifetime()](const std::optional<std::string>&) {
-        m.busy.lockOut();
-        if (opened.gone()) return;
-        m.pipeline.goAway();
-        m.catalogue.showMyBooks();
-    });
+    // The question's take of the lock has passed to the deletion.
+    const BusyHold hold = m.busy.holder();
+    m.server.books.deleteBook(book,
+                              [&m, hold, opened = m.book.lifetime()](const std::optional<std::string>&) {
+                                  m.busy.lockOut(hold);
+                                  if (opened.gone()) return;
+                                  m.pipeline.goAway();
+                                  m.catalogue.showMyBooks();
+                              });
 }
 
 }  // namespace

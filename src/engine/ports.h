@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/book_id.h"
+#include "core/busy_hold.h"
 #include "engine/open_book.h"
 #include "engine/show_page_options.h"
 #include "platform/files.h"
@@ -47,7 +48,10 @@ public:
     virtual ~Shell() = default;
 
     /// Takes the busy lock; false when it is held already.
-    virtual bool isntLocked() = 0;
+    virtual BusyHold isntLocked() = 0;
+    /// Frees the busy lock while this take holds it.
+    virtual void lockOut(BusyHold hold) = 0;
+    /// Frees the busy lock whoever holds it.
     virtual void lockOut() = 0;
     /// Shows the picture behind the page, downloading it into the directory when it is missing.
     virtual void setBlack(const std::string& link, Directory directory) = 0;

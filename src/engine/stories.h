@@ -50,6 +50,8 @@ struct ServerFailure {
     /// The reply was a mobile operator's page.
     bool blockedByOperator = false;
     std::optional<std::string> reply;
+    /// The failed operation's take of the busy lock, which is freed. A later take keeps the lock.
+    BusyHold hold;
 };
 
 /// Opens books, loads their pages from the device, the vault or the server, and saves them. A save

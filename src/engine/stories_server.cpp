@@ -92,20 +92,25 @@ void Stories::saveStoryToServer(std::function<void(UploadResult)> done) {
     // The caller may hold the lock for the upload. A book that is no longer written, as after a
     // question that waited while the author left it, is not uploaded, but the lock is freed.
     if (!in_.book.canEdit) return shell.lockOut();
-    const auto finish = [this, &shell, book = in_.book.storyName(), opened = in_.book.lifetime(),
+    if (in_.book.loaded() != Loaded::Whole) {
+        shell.lockOut();
+        if (done) done(UploadResult::GaveUp);
+        return;
+    }
+
+    // The caller may hold the lock already.
+    shell.lockOut();
+    const BusyHold hold = shell.isntLocked();
+    if (!hold) return;
+    const auto finish = [this, &shell, hold, book = in_.book.storyName(), opened = in_.book.lifetime(),
                          sent = in_.book.stateToUpload(), done = std::move(done)](UploadResult result) {
         if (result == UploadResult::Saved) {
             in_.core.storage.deleteFileAndBackup(book + book_key::coverToUpload);
             if (!opened.gone()) takeDeliveredState(sent);
         }
-        shell.lockOut();
+        shell.lockOut(hold);
         if (done) done(result);
     };
-    if (in_.book.loaded() != Loaded::Whole) return finish(UploadResult::GaveUp);
-
-    // The caller may hold the lock already.
-    shell.lockOut();
-    if (!shell.isntLocked()) return;
     checkSaveTimers();
     // A login or a download of the book's entry since may have put the server's old cover in its place.
     if (const auto cover = in_.core.storage.loadData(in_.book.key(book_key::coverToUpload)))
@@ -145,7 +150,7 @@ void Stories::serverError(const ServerFailure& failure, Callback done) {
     alerts.showAlert(Rus("Ошибка") + " " + failure.operation.value_or(" -"), message, std::move(buttons));
 
     in_.ports.server.markServerNotAvailable();
-    in_.ports.shell.lockOut();
+    in_.ports.shell.lockOut(failure.hold);
     if (done) in_.core.platform.timers.after(kGiveUpDelay, lifetime_, std::move(done));
 }
 

@@ -1,8 +1,10 @@
 #include "shell/busy_lock.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/back_handlers.h"
+#include "core/core.h"
 #include "core/main.h"
 #include "core/screen_metrics.h"
 #include "core/translator.h"
@@ -25,29 +27,25 @@ constexpr double kShown = 0.99;
 
 }  // namespace
 
-bool BusyLock::isntLocked() {
-    if (menuLock_) return false;
-    menuLock_ = true;
+BusyHold BusyLock::isntLocked() {
+    if (held_) return {};
+    // Its texts are those of the language in which it was built.
+    if (builtIn_ != m.core.CURRENT_LANGUAGE) createWaitScreen();
+    held_ = BusyHold(takes_.next());
+    takenAt_ = m.clock.elapsed();
+    // Text inputs float above all drawing, so the wait screen hides them as an alert does.
+    m.zr_interface.coverInputsWithAlert();
+    showWait();
+    return held_;
+}
 
-    const auto fadeIn = [this](const Node& node, Milliseconds delay, Milliseconds time, double alpha) {
-        m.transitions.to(node, {.time = time, .delay = delay, .alpha = alpha});
-    };
-    for (const Node& node : screen_.children()) m.transitions.cancel(node);
-    hideWaysOut();
-    spin();
-    fadeIn(backdrop_, 0ms, kQuickFade, 0.75);
-    fadeIn(spinner_, 0ms, kQuickFade, kShown);
-    fadeIn(backdrop_, kSlowServer - 500ms, kSlowFade, 1);
-    fadeIn(notice_, kSlowServer, kSlowFade, kShown);
-    for (const WayOut& way : {cancel_, reset_}) {
-        fadeIn(way.button, kSlowServer + 700ms, kSlowFade, kShown);
-        fadeIn(way.label, kSlowServer + 1000ms, kSlowFade, kShown);
-    }
-    return true;
+void BusyLock::lockOut(BusyHold hold) {
+    if (hold && hold == held_) lockOut();
 }
 
 void BusyLock::lockOut() {
-    if (!std::exchange(menuLock_, false)) return;
+    if (!std::exchange(held_, {})) return;
+    m.zr_interface.uncoverInputsAfterAlert();
     for (const Node& node : screen_.children()) {
         if (node == spinner_) continue;
         m.transitions.cancel(node);
@@ -58,11 +56,46 @@ void BusyLock::lockOut() {
         spinner_, {.time = kQuickFade, .alpha = 0, .onComplete = [this] { m.transitions.cancel(spinner_); }});
 }
 
+void BusyLock::showWait() {
+    struct Fade {
+        Node node;
+        Milliseconds delay;
+        Milliseconds time;
+        double alpha;
+    };
+    const Fade fades[] = {
+        {backdrop_, 0ms, kQuickFade, 0.75},
+        {spinner_, 0ms, kQuickFade, kShown},
+        {backdrop_, kSlowServer - 500ms, kSlowFade, 1},
+        {notice_, kSlowServer, kSlowFade, kShown},
+        {cancel_.button, kSlowServer + 700ms, kSlowFade, kShown},
+        {reset_.button, kSlowServer + 700ms, kSlowFade, kShown},
+        {cancel_.label, kSlowServer + 1000ms, kSlowFade, kShown},
+        {reset_.label, kSlowServer + 1000ms, kSlowFade, kShown},
+    };
+
+    for (const Node& node : screen_.children()) m.transitions.cancel(node);
+    hideWaysOut();
+    spin();
+    // A wait screen built anew for a turn goes on from where the old one was.
+    const Milliseconds since = m.clock.elapsed() - takenAt_;
+    for (const Fade& fade : fades) {
+        const Milliseconds end = fade.delay + fade.time;
+        if (since >= end) {
+            fade.node.setAlpha(fade.alpha);
+        } else {
+            const Milliseconds start = std::max(fade.delay, since);
+            m.transitions.to(fade.node, {.time = end - start, .delay = start - since, .alpha = fade.alpha});
+        }
+    }
+}
+
 void BusyLock::createWaitScreen() {
     const ScreenMetrics& screen = m.screen;
     const double x = screen.real_sw / 2;
     screen_.remove();
     screen_ = m.zr_interface.newGroupAboveLayers();
+    builtIn_ = m.core.CURRENT_LANGUAGE;
 
     backdrop_ = m.zr_interface.newBackdrop(screen_, kBlack);
     spinner_ = m.zr_interface.newImage(
@@ -82,6 +115,7 @@ void BusyLock::createWaitScreen() {
     notice_.setY(std::max(0.15 * screen.sh, notice_.height() / 2 + screen.shx));
 
     for (const Node& node : screen_.children()) node.setAlpha(0);
+    if (held_) showWait();
 }
 
 BusyLock::WayOut BusyLock::drawWayOut(std::string label, double y, Callback action) {

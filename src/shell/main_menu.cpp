@@ -246,10 +246,11 @@ void MainMenuScreen::registerFunc(const Group& leaving) {
 }
 
 void MainMenuScreen::openAccountForm(AccountForm form, const Group& leaving, const LoginAgain& again) {
-    if (!m.busy.isntLocked()) return;
+    const BusyHold hold = m.busy.isntLocked();
+    if (!hold) return;
     slideAway(leaving);
     m.forms.showLoginWindow(form, again);
-    m.timers.after(leaving ? kQuickSlideTime : 0ms, [this] { m.busy.lockOut(); });
+    m.timers.after(leaving ? kQuickSlideTime : 0ms, [this, hold] { m.busy.lockOut(hold); });
 }
 
 void MainMenuScreen::logOutFunc(const Group& leaving) {

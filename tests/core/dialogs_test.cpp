@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/alerts.h"
 #include "support/core/test_core.h"
 
 namespace moon::test {
@@ -263,6 +264,30 @@ TEST(NativeAlerts, HideTheInputsWhileOpenAndGiveBackThoseThatShowed) {
     app.dismissAlert();
     EXPECT_TRUE(shown.visible());
     EXPECT_FALSE(hiddenByItsOwner.visible());
+}
+
+TEST(NativeAlerts, TheSameFailureManyTimesIsSaidOnce) {
+    TestCore app;
+    NativeAlerts& alerts = app->alerts;
+    const auto openCount = [&] { return app.platform().alerts.open().size(); };
+    int diagnoses = 0;
+    const auto fail = [&](const std::string& operation) {
+        alerts.showAlert("Ошибка " + operation, "Сервер не ответил. Пожалуйста, попробуйте ещё раз",
+                         {{"OK"}, {"Диагностика", [&] { ++diagnoses; }}});
+    };
+    for (int time = 0; time < 4; ++time) fail("getStoryViews");
+    EXPECT_EQ(openCount(), 1u);
+
+    fail("incrementStoryViews");
+    alerts.showAlert("Ошибка getStoryViews", "Сервер не ответил. Пожалуйста, попробуйте ещё раз", {{"OK"}});
+    EXPECT_EQ(openCount(), 3u) << "another title or other buttons are another alert";
+
+    app.answerAlert("OK");
+    app.answerAlert("OK");
+    app.answerAlert("Диагностика");
+    EXPECT_EQ(diagnoses, 1);
+    fail("getStoryViews");
+    EXPECT_EQ(openCount(), 1u) << "once closed, it may be said again";
 }
 
 }  // namespace

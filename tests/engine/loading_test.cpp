@@ -202,8 +202,8 @@ TEST(Loading, OnlyAnEmptyAnswerStartsANewBookAndNeverOverAStoredOne) {
         EXPECT_EQ(app.document("story1001"), bookSaying("труд"));
     }
     EXPECT_EQ(app.above.count("showMainMenu"), 3);
-    // The request that gave up has shown its own alert.
-    EXPECT_EQ(app.platform().alerts.open().size(), 2u);
+    // The request that gave up has shown its own alert; the two damaged answers share one.
+    EXPECT_EQ(app.platform().alerts.open().size(), 1u);
     EXPECT_TRUE(app.shows("Ошибка loadExactBook"));
 }
 
@@ -222,9 +222,9 @@ TEST(Loading, AReaderWithoutPagesIsToldOnAPreviewAndElseSentToTheMenu) {
 
 TEST(ServerError, ReleasesTheLockAndOffersTheReply) {
     TestEngine app;
-    app.above.locked = true;
+    const BusyHold hold = app.above.isntLocked();
     bool done = false;
-    app->stories.serverError({.operation = "login", .blockedByOperator = true, .reply = "mts"},
+    app->stories.serverError({.operation = "login", .blockedByOperator = true, .reply = "mts", .hold = hold},
                              [&] { done = true; });
     EXPECT_FALSE(app.above.locked);
     EXPECT_TRUE(app.shows("ваш оператор блокирует"));

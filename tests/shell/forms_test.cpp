@@ -150,9 +150,11 @@ TEST_F(FormsTest, TheEyeShowsAndHidesThePasswordAndEnterSendsItOnce) {
     EXPECT_FALSE(app.shows(kPassword));
 
     server.inject(Fault::Hold, "try_login");
-    app.fillIn(app.inputs()[1], kPassword);
+    const TextInput password = app.inputs()[1];
+    app.fillIn(password, kPassword);
     app.submit();
-    app.submit();
+    EXPECT_FALSE(password.visible()) << "the wait screen covers the form, its inputs included";
+    app.press(Key::Enter);
     EXPECT_EQ(server.requests("try_login").size(), 1);
 }
 

@@ -20,7 +20,9 @@ struct AlertButton {
 };
 
 /// The way to the platform's alerts; it fills in whatever the caller leaves out, and hides the text
-/// inputs, which float above all drawing, while an alert is open. Callers translate.
+/// inputs, which float above all drawing, while an alert is open. An alert with the title, message
+/// and buttons of one that is open already is not stacked over it, and its actions never run: the
+/// same failure many times is said once. Callers translate.
 class NativeAlerts {
 public:
     NativeAlerts(Alerts& alerts, InterfaceKit& kit) : alerts_(alerts), kit_(kit) {}

@@ -214,11 +214,12 @@ void Catalogue::flipHideBought() {
 }
 
 void Catalogue::returnToBook(BookId book) {
-    if (!m.busy.isntLocked()) return;
+    const BusyHold hold = m.busy.isntLocked();
+    if (!hold) return;
     m.back.install([this] { show_books_back_func(); });
     m.launcher.reopen(book);
     slideAway(kLeaveTime);
-    m.timers.after(kLeaveTime, [this] { m.busy.lockOut(); });
+    m.timers.after(kLeaveTime, [this, hold] { m.busy.lockOut(hold); });
 }
 
 void Catalogue::show_books_back_func() {
@@ -242,13 +243,14 @@ void Catalogue::getOutbooksGroup(Milliseconds delay) {
 
 void Catalogue::startNewBook() {
     // Held until the shelves have gone, or a double click would make two books.
-    if (!m.busy.isntLocked()) return;
-    m.server.books.createNewBook([this](const auto&) {
+    const BusyHold hold = m.busy.isntLocked();
+    if (!hold) return;
+    m.server.books.createNewBook([this, hold](const auto&) {
         m.transitions.to(booksGroup, {.time = kFadeTime, .alpha = 0});
-        m.timers.after(kFadeTime, [this] {
+        m.timers.after(kFadeTime, [this, hold] {
             refreshBooksGroup();
             showMyBooks();
-            m.busy.lockOut();
+            m.busy.lockOut(hold);
         });
     });
 }

@@ -15,6 +15,7 @@ namespace moon {
 namespace {
 
 constexpr Milliseconds kChoiceDelay = 100ms;
+constexpr Milliseconds kBookRequestDelay = 1000ms;
 /// Copies of one size differ when an edit kept the size, and that edit is on the device: the
 /// advice is to keep it.
 constexpr std::string_view kOtherPagesOfOneSize =
@@ -135,7 +136,11 @@ void Launcher::loadFromDeviceInstead() {
 void Launcher::loadFromServer() {
     m.server.books.loadExactBook(*m.book.bookId(), [this](BookDownload download) {
         if (hasNothingToRead(download)) return refuseToRead();
+        // Left waiting, it would say "loading" with nothing on its way and no way to ask again.
+        const bool previewFails = download.outcome != BookDownload::Outcome::Received && !m.book.canEdit &&
+                                  m.book.isDemoPage && m.book.loaded() == Loaded::Preview;
         m.stories.showLoadedBook(std::move(download));
+        if (previewFails) offerToLoad();
     });
 }
 
@@ -227,28 +232,37 @@ void Launcher::reopen(BookId book) {
     m.profile.isOwnBook(book) && m.bookFiles.hasContent(book) ? loadFromDevice() : loadFromServer();
 }
 
+void Launcher::loadPreviewedBook() {
+    if (!m.book.bookId()) return;
+    m.pipeline.showPageNew({.id = kFirstPage, .zr_transition = Arrival::Instant, .isDemoPage = true});
+    m.pipeline.lockAuthorCabinet = true;
+    m.timers.after(kBookRequestDelay, m.book.lifetime(), [this] { loadFromServer(); });
+}
+
 void Launcher::loadOtherBooksFromAuthorOfThisOne(BookId book) {
     m.server.lists.loadAuthorsBooks(book, [this](const auto& answer) { m.catalogue.showBooks(answer); });
     m.busy.lockOut();
 }
 
 void Launcher::loadExactQuestWithoutInfo(BookId book) {
-    if (!m.busy.isntLocked()) return;
+    const BusyHold hold = m.busy.isntLocked();
+    if (!hold) return;
     m.pipeline.lockAuthorCabinet = true;
-    const auto refused = [this](const std::string& answer) {
+    const auto refused = [this, hold](const std::string& answer) {
         failNumbered(answer == "no" ? m.Rus("Такого квеста не существует.")
-                                    : m.Rus("Неизвестная ошибка попробуйте позже."));
+                                    : m.Rus("Неизвестная ошибка попробуйте позже."),
+                     hold);
     };
     m.server.books.loadExactBookAndInfo(
         {.book = book,
-         .onBook = [this](const BookDownload& download) { openNumbered(download); },
+         .onBook = [this, hold](const BookDownload& download) { openNumbered(download, hold); },
          .onFailure = refused,
          .makeOpen = true});
 }
 
-void Launcher::openNumbered(const BookDownload& download) {
-    if (download.outcome == BookDownload::Outcome::GaveUp) return failNumbered(std::nullopt);
-    if (!download.pages) return failNumbered(m.Rus("Такого квеста не существует."));
+void Launcher::openNumbered(const BookDownload& download, BusyHold hold) {
+    if (download.outcome == BookDownload::Outcome::GaveUp) return failNumbered(std::nullopt, hold);
+    if (!download.pages) return failNumbered(m.Rus("Такого квеста не существует."), hold);
 
     m.book.currentPage.reset();
     m.book.tab = 0;
@@ -264,10 +278,10 @@ void Launcher::openNumbered(const BookDownload& download) {
     takeServerCopy();
 }
 
-void Launcher::failNumbered(const std::optional<std::string>& message) {
+void Launcher::failNumbered(const std::optional<std::string>& message, BusyHold hold) {
     if (message) m.alerts.showAlert(m.Rus("Упс"), message, {m.Rus("OK")});
     m.pipeline.lockAuthorCabinet = false;
-    m.busy.lockOut();
+    m.busy.lockOut(hold);
     // The caller may have cleared the screen for the book.
     if (m.mainMenu.menuGroup || !m.pipeline.draw().gone()) return;
     m.mainMenu.resetAll();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/busy_hold.h"
 #include "engine/show_page_options.h"
 #include "online/catalogue/book_source.h"
 #include "online/server/catalogue_data.h"
@@ -37,6 +38,10 @@ public:
 
     void loadOtherBooksFromAuthorOfThisOne(BookId book);
 
+    /// The preview's answer that asks for the book's pages: the preview waits for them, and offers
+    /// the load again when they do not come.
+    void loadPreviewedBook();
+
 private:
     void continueLaunch(Milliseconds delay, Callback step);
     void storeEntry(const CatalogueEntry& entry);
@@ -57,8 +62,8 @@ private:
     void offerToLoad();
     void askWhichCopy(const LaunchFacts& facts, const Callback& takeServerCopy);
 
-    void openNumbered(const BookDownload& download);
-    void failNumbered(const std::optional<std::string>& message);
+    void openNumbered(const BookDownload& download, BusyHold hold);
+    void failNumbered(const std::optional<std::string>& message, BusyHold hold);
 
     Main& m;
     Timer nextStep_;

@@ -46,10 +46,8 @@ void QuickBooks::selectNextQuickBook() {
             {.v = *entry, .delayBeforeStartLoading = 500ms, .zr_transition = Arrival::Standard});
         return;
     }
-    m.pipeline.showPageNew({.id = m.book.currentPage,
-                            .zr_transition = Arrival::Standard,
-                            .noCalc = true,
-                            .isNewDemoPage = m.book.isDemoPage});
+    // A preview is shown as it was: waiting for its pages, or offering to load them.
+    m.pipeline.showPageNew({.id = m.book.currentPage, .zr_transition = Arrival::Standard, .noCalc = true});
 }
 
 }  // namespace moon

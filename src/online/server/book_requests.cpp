@@ -1,5 +1,7 @@
 #include "online/server/book_requests.h"
 
+#include <utility>
+
 #include "core/core.h"
 #include "core/main.h"
 #include "engine/pipeline.h"
@@ -17,10 +19,8 @@ form::Fields::value_type idField(BookId book) {
 void BookRequests::loadExactBook(BookId book, const BookCallback& done) {
     noteTransfer();
     const auto deliver = [this, book, done](BookDownload download) {
-        if (std::exchange(m.stories.dontLoadNextBook, false)) return;
-        // Another book may be on show by now, and its page must stay alive.
-        if (download.outcome != BookDownload::Outcome::GaveUp && m.book.bookId() == book)
-            m.pipeline.endDraw();
+        if (!stillAwaited(book)) return;
+        if (download.outcome != BookDownload::Outcome::GaveUp) m.pipeline.endDraw();
         if (done) done(std::move(download));
     };
     transport_.send({
@@ -32,8 +32,14 @@ void BookRequests::loadExactBook(BookId book, const BookCallback& done) {
                 deliver(answer.succeeded() ? BookDownload::decode(m.lua, book, answer.body)
                                            : BookDownload{book, BookDownload::Outcome::Damaged});
             },
+        .endsOnFailure = [this, book] { return !stillAwaited(book); },
         .giveUp = transport_.alertGiveUp("loadExactBook", [book, deliver] { deliver({book}); }),
     });
+}
+
+bool BookRequests::stillAwaited(BookId book) {
+    if (!m.book.isOpen() || m.book.bookId() != book) return false;
+    return !std::exchange(m.stories.dontLoadNextBook, false);
 }
 
 void BookRequests::loadExactBookAndInfo(const BookAndInfoRequest& request) {
@@ -123,7 +129,7 @@ void BookRequests::getDefaultBook(const Callback& done) {
             },
         .giveUp =
             [this, done] {
-                m.stories.serverError({.operation = "getDefaultBook"});
+                transport_.alert({.operation = "getDefaultBook"});
                 if (done) done();
             },
     });

@@ -27,7 +27,8 @@ class BookRequests {
 public:
     BookRequests(Main& m, Transport& transport) : m(m), transport_(transport) {}
 
-    /// A book that arrives after the reader has left its preview is dropped.
+    /// Only while the book is open and its preview has not been left: otherwise its answer is dropped,
+    /// and a failure ends the request without a word, for the screen on show is another's.
     void loadExactBook(BookId book, const BookCallback& done);
     void loadExactBookAndInfo(const BookAndInfoRequest& request);
 
@@ -52,6 +53,8 @@ private:
     void sendForText(const std::string& operation, HttpRequest post, const TextCallback& done);
     void receiveBookAndInfo(const BookAndInfoRequest& request, const std::string& text);
     void noteTransfer();
+    /// Whether the open book still awaits its pages. The mark of a left preview is spent here.
+    bool stillAwaited(BookId book);
 
     Main& m;
     Transport& transport_;

@@ -52,7 +52,7 @@ void ListRequests::loadMyBooks(const CatalogueCallback& done) {
             [this, done] {
                 m.notices.animate_new_announce(
                     m.Rus("Ошибка 139, превышено количество попыток подключения."));
-                m.stories.serverError({.operation = "loadMyBooks"}, bound(done, std::nullopt));
+                transport_.alert({.operation = "loadMyBooks"}, bound(done, std::nullopt));
             },
     });
 }
@@ -93,8 +93,8 @@ void ListRequests::loadAuthorsBooks(BookId book, const CatalogueCallback& done) 
                 done(CatalogueAnswer{.kind = CatalogueAnswer::Kind::OneAuthor,
                                      .books = CatalogueEntry::readList(list)});
         } else if (isBalanceError(answer.body)) {
-            m.stories.serverError({.operation = " loadAuthorsBooks", .blockedByOperator = true},
-                                  bound(done, std::nullopt));
+            transport_.alert({.operation = " loadAuthorsBooks", .blockedByOperator = true},
+                             bound(done, std::nullopt));
         } else {
             // The page has been taken away for the list, so silence would leave an empty screen.
             transport_.refuseAnswer(" loadAuthorsBooks", answer.body, bound(done, std::nullopt));

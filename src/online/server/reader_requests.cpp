@@ -143,7 +143,7 @@ Callback ReaderRequests::undoMarkAndAlert(BookId book, Like kind, const std::str
         // The reader may have gone on to another book during the retries.
         if (m.book.bookId() == book) (isSuper ? m.book.superLike : m.book.like) = 0;
         m.storage.saveData(storyNameOf(book) + (isSuper ? book_key::superLike : book_key::like), 0);
-        m.stories.serverError({.operation = operation});
+        transport_.alert({.operation = operation});
     };
 }
 

@@ -1,6 +1,7 @@
 #include "online/server/transport.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/account.h"
 #include "core/core.h"
@@ -33,6 +34,20 @@ const Endpoint& endpointOf(const Main& m) {
 }
 
 }  // namespace
+
+/// Names the request whose operation hears its answer or its failure, for as long as it hears it.
+class Transport::Hearing {
+public:
+    Hearing(Transport& transport, const Pending& request)
+        : transport_(transport), outer_(std::exchange(transport.inHand_, request.get())) {}
+    ~Hearing() { transport_.inHand_ = outer_; }
+    Hearing(const Hearing&) = delete;
+    Hearing& operator=(const Hearing&) = delete;
+
+private:
+    Transport& transport_;
+    const ServerRequest* outer_;
+};
 
 Value decodeAnswer(Lua& lua, const HttpAnswer& answer) {
     return answer.succeeded() ? json::decode(lua, answer.body) : Value();
@@ -69,6 +84,7 @@ HttpRequest Transport::unprefixed(std::string_view path, const form::Fields& fie
 
 void Transport::send(ServerRequest request) {
     if (request.asAccount && m.account.email && !m.account.pass) return askToLogInAgain();
+    request.hold = m.busy.holder();
     attempt(std::make_shared<const ServerRequest>(std::move(request)));
 }
 
@@ -78,15 +94,24 @@ void Transport::resetCounter() {
 }
 
 Callback Transport::alertGiveUp(const std::string& operation, const Callback& then) const {
-    return [this, operation, then] { m.stories.serverError({.operation = operation}, then); };
+    return [this, operation, then] { alert({.operation = operation}, then); };
 }
 
 Callback Transport::listGiveUp(const Callback& then) const {
     return [this, then] {
         m.server.serverNotAvailable = true;
-        m.busy.lockOut();
+        m.busy.lockOut(callersHold());
         m.timers.after(kGiveUpPause, then);
     };
+}
+
+void Transport::alert(ServerFailure failure, Callback then) const {
+    failure.hold = callersHold();
+    m.stories.serverError(failure, std::move(then));
+}
+
+BusyHold Transport::callersHold() const {
+    return inHand_ ? inHand_->hold : m.busy.holder();
 }
 
 Callback Transport::announceDropped() const {
@@ -104,7 +129,7 @@ void Transport::askToLogInAgain() {
         // Asked from any screen, a page among them: the login window takes its place.
         m.timers.after(100ms, [this, again] { m.mainMenu.logInAgain(again); });
     };
-    m.busy.lockOut();
+    m.busy.lockOut(callersHold());
     m.dialogs.showMessage({
         .header = m.Rus("Ошибка"),
         .text = m.Rus("Логин и пароль не совпадают. Пожалуйста, войдите в аккаунт ещё раз."),
@@ -114,9 +139,8 @@ void Transport::askToLogInAgain() {
 }
 
 void Transport::refuseAnswer(std::string operation, const std::string& text, Callback then) const {
-    m.stories.serverError(
-        {.operation = std::move(operation), .blockedByOperator = isBalanceError(text), .reply = text},
-        std::move(then));
+    alert({.operation = std::move(operation), .blockedByOperator = isBalanceError(text), .reply = text},
+          std::move(then));
 }
 
 std::string Transport::urlOf(const std::string& page) const {
@@ -142,6 +166,7 @@ void Transport::receive(const Pending& request, std::uint64_t connectionId,
     }
     if (!answer || (request->accepts && !request->accepts(*answer))) return fail(request);
     if (request->answerResetsCounter) resetCounter();
+    const Hearing hearing(*this, request);
     if (request->onAnswer) request->onAnswer(*answer);
 }
 
@@ -149,6 +174,7 @@ void Transport::fail(const Pending& request) {
     if (request->endsOnFailure && request->endsOnFailure()) return;
     const Endpoint& endpoint = endpointOf(m);
     if (!request->retries || tryCount_ >= endpoint.max_try_count) {
+        const Hearing hearing(*this, request);
         if (request->giveUp) request->giveUp();
         return;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/busy_hold.h"
 #include "platform/form.h"
 #include "platform/http.h"
 #include "script/value.h"
@@ -14,6 +15,7 @@ namespace moon {
 
 class Lua;
 struct Main;
+struct ServerFailure;
 
 /// A request with the headers that the server, the probes and the outside services all get.
 inline HttpRequest formRequest(std::string url, std::string body = {}) {
@@ -67,6 +69,10 @@ struct ServerRequest {
     /// Runs in place of sending the request again.
     Callback insteadOfRetry;
     Callback giveUp;
+
+    /// Set as it is sent: the take of the busy lock in force then, which is its caller's. A give-up
+    /// frees this take only, so a request that outlived its screen leaves a newer wait alone.
+    BusyHold hold;
 };
 
 /// The frame of every exchange with the maker's server: the addresses, the prefix of the body, the
@@ -97,6 +103,9 @@ public:
     Callback alertGiveUp(const std::string& operation, const Callback& then = {}) const;
     /// A give-up that does the same without the alert.
     Callback listGiveUp(const Callback& then) const;
+    /// The server-error alert, which frees the caller's take of the busy lock: the take under which
+    /// the request whose answer or failure is being heard was sent.
+    void alert(ServerFailure failure, Callback then = {}) const;
 
     /// For `onDropped`: a toast that says so.
     Callback announceDropped() const;
@@ -109,8 +118,12 @@ public:
 
 private:
     using Pending = std::shared_ptr<const ServerRequest>;
+    class Hearing;
 
     std::string urlOf(const std::string& page) const;
+    /// The take of the busy lock that the request being heard was sent under; when none is being
+    /// heard, the take in force, which is the present caller's.
+    BusyHold callersHold() const;
     void attempt(const Pending& request);
     void receive(const Pending& request, std::uint64_t connectionId, const std::optional<HttpAnswer>& answer);
     void fail(const Pending& request);
@@ -118,6 +131,8 @@ private:
     Main& m;
     int tryCount_ = 0;
     std::uint64_t lastConnectionId_ = 0;
+    /// The request whose operation hears its answer or its failure just now.
+    const ServerRequest* inHand_ = nullptr;
 };
 
 }  // namespace moon

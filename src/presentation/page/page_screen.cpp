@@ -154,10 +154,8 @@ void PageScreen::bringBack() {
     if (!std::exchange(onShow_, false)) return;
     keepWhatIsOpen();
     m.pipeline.goAway();
-    m.pipeline.showPageNew({.id = *m.book.currentPage,
-                            .zr_transition = Arrival::Appear,
-                            .noCalc = true,
-                            .isNewDemoPage = m.book.isDemoPage});
+    // A preview is shown as it was: waiting for its pages, or offering to load them.
+    m.pipeline.showPageNew({.id = *m.book.currentPage, .zr_transition = Arrival::Appear, .noCalc = true});
 }
 
 void PageScreen::redrawPage(Arrival kind) {

@@ -55,14 +55,15 @@ void Forms::showLoginWindow(AccountForm kind, const LoginAgain& again) {
 }
 
 void Forms::logIn(const TextInput& email, const TextInput& password, const LoginAgain& again) {
-    if (!m.busy.isntLocked()) return;
+    const BusyHold hold = m.busy.isntLocked();
+    if (!hold) return;
     const std::string wrongPair = m.Rus("Неверный email или пароль.");
-    if (email.text().size() < 2) return refuseAccount(wrongPair);
+    if (email.text().size() < 2) return refuseAccount(wrongPair, hold);
 
     const Account account{.email = cleanText(email), .pass = cleanText(password)};
     m.server.accounts.tryToLogin(*account.email, *account.pass,
                                  [=, this](AccountAnswer answer, const Table& profile) {
-                                     if (answer == AccountAnswer::Refused) refuseAccount(wrongPair);
+                                     if (answer == AccountAnswer::Refused) refuseAccount(wrongPair, hold);
                                      if (answer != AccountAnswer::Accepted) return;
                                      Account known = account;
                                      known.username = profile["username"].asText();
@@ -84,11 +85,12 @@ void Forms::returnToBook(BookId book) {
 }
 
 void Forms::registerAccount(const Account& account) {
-    if (!m.busy.isntLocked()) return;
+    const BusyHold hold = m.busy.isntLocked();
+    if (!hold) return;
     m.server.accounts.tryToRegister(*account.email, *account.pass, *account.username,
                                     [=, this](AccountAnswer answer) {
                                         if (answer == AccountAnswer::Refused)
-                                            refuseAccount(m.Rus("Такой email уже зарегистрирован."));
+                                            refuseAccount(m.Rus("Такой email уже зарегистрирован."), hold);
                                         if (answer != AccountAnswer::Accepted) return;
                                         rememberAccount(m.core, account);
                                         m.mainMenu.showMainMenu();
@@ -96,8 +98,8 @@ void Forms::registerAccount(const Account& account) {
                                     });
 }
 
-void Forms::refuseAccount(std::string reason) {
-    alertError(std::move(reason));
+void Forms::refuseAccount(std::string reason, BusyHold hold) {
+    alertError(std::move(reason), hold);
     forgetAccount(m.core);
 }
 

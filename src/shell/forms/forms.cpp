@@ -51,9 +51,9 @@ void Forms::addMainMenuButton(const Form& form, double y) {
     form.button(m.Rus("Главное меню"), y, [this] { m.mainMenu.showMainMenu(); });
 }
 
-void Forms::alertError(std::string message) {
+void Forms::alertError(std::string message, BusyHold hold) {
     m.alerts.showAlert(m.Rus("Ошибка"), std::move(message), {m.Rus("OK")});
-    m.busy.lockOut();
+    m.busy.lockOut(hold);
 }
 
 void Forms::showSearchWindow() {
@@ -69,7 +69,7 @@ void Forms::showSearchWindow() {
 
 void Forms::findBook(const TextInput& number) {
     const auto book = toBookId(cleanText(number));
-    if (number.text().size() < 2 || !book) return alertError(m.Rus("Введите номер квеста."));
+    if (number.text().size() < 2 || !book) return alertError(m.Rus("Введите номер квеста."), m.busy.holder());
     m.launcher.loadExactQuestWithoutInfo(*book);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/book_id.h"
+#include "core/busy_hold.h"
 #include "core/ui/relayout.h"
 #include "core/ui/typed_inputs.h"
 #include "shell/forms/form.h"
@@ -52,12 +53,13 @@ private:
     /// A form in place of the main menu, which `drawAgain` draws once more.
     Form newForm(Callback drawAgain);
     void addMainMenuButton(const Form& form, double y);
-    void alertError(std::string message);
+    /// The alert, and the busy lock freed while this take holds it.
+    void alertError(std::string message, BusyHold hold);
 
     void logIn(const TextInput& email, const TextInput& password, const LoginAgain& again);
     void returnToBook(BookId book);
     void registerAccount(const Account& account);
-    void refuseAccount(std::string reason);
+    void refuseAccount(std::string reason, BusyHold hold);
     void requestPassword(const TextInput& email);
 
     void findBook(const TextInput& number);

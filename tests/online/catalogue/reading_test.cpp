@@ -74,12 +74,31 @@ protected:
         ASSERT_SEES(app, "Мельница");
         app.press(Key::Tab);
         ASSERT_TRUE(isOpen(app.m().side_menu));
-        ASSERT_TRUE(app.waitUntil([&] { return app.alert(); }, 2 * kPatience)) << app.describeScreen();
-        app.dismissAlert();
-        app.wait(5s);
+        // The request gives up in the meantime, and the screen in front is not its own.
+        app.wait(2 * kPatience);
+        EXPECT_EQ(app.alert(), nullptr) << app.alert()->title;
         EXPECT_TRUE(isOpen(app.m().side_menu));
         EXPECT_FALSE(app.showsImage("polka.jpg")) << app.describeScreen();
         EXPECT_TRUE(app.shows("Мельница")) << app.describeScreen();
+    }
+
+    /// Asks for the book's pages, which are held, and draws its preview again meanwhile.
+    void waitWhileThePreviewIsShownAgain(const std::function<void()>& showAgain) {
+        browse();
+        ASSERT_NO_FATAL_FAILURE(openTile(app, "Мельница"));
+        app.wait(2s);
+        server.inject(Fault::Hold, "try_load_book", TestServer::kAlways);
+        app.tap("Нажмите, чтобы загрузить квест.");
+        app.wait(2s);
+        showAgain();
+        ASSERT_SEES(app, "У старой мельницы");
+        EXPECT_TRUE(app.shows("Идёт загрузка...")) << app.describeScreen();
+        EXPECT_FALSE(app.shows("Нажмите, чтобы загрузить квест."));
+        EXPECT_TRUE(app.m().book.isDemoPage);
+
+        server.heal();
+        server.release();
+        EXPECT_TRUE(app.waitFor("Войти", kPatience)) << app.describeScreen();
     }
 
     /// Copies are compared by their length, so the server's must be written as the app writes it.
@@ -247,16 +266,58 @@ TEST_F(Library, ALoadThatGivesUpAfterItsPreviewWasShownAgainAndLeftChangesNoScre
 }
 
 TEST_F(Library, APreviewShownAgainWhileItsBookLoadsStillWaitsForIt) {
+    waitWhileThePreviewIsShownAgain([&] { choose(app, {"Ночной режим", "Да"}); });
+}
+
+TEST_F(Library, APreviewTurnedWhileItsBookLoadsStillWaitsForIt) {
+    waitWhileThePreviewIsShownAgain([&] { app.turn(Orientation::Landscape); });
+}
+
+TEST_F(Library, APreviewWhoseBookDoesNotComeOffersToLoadItAgain) {
     browse();
     ASSERT_NO_FATAL_FAILURE(openTile(app, "Мельница"));
     app.wait(2s);
-    server.inject(Fault::Hold, "try_load_book", TestServer::kAlways);
+    server.inject(Fault::Drop, "try_load_book", TestServer::kAlways);
     app.tap("Нажмите, чтобы загрузить квест.");
+    ASSERT_TRUE(app.waitUntil([&] { return app.alert(); }, kPatience)) << app.describeScreen();
+    EXPECT_EQ(app.alert()->title, "Ошибка loadExactBook");
+    app.dismissAlert();
+    // What the book's failure to open says follows.
     app.wait(2s);
-    choose(app, {"Ночной режим", "Да"});
-    ASSERT_SEES(app, "У старой мельницы");
-    EXPECT_TRUE(app.shows("Идёт загрузка...")) << app.describeScreen();
-    EXPECT_TRUE(app.m().book.isDemoPage);
+    while (app.alert()) app.dismissAlert();
+    EXPECT_TRUE(app.shows("Нажмите, чтобы загрузить квест.")) << app.describeScreen();
+    EXPECT_FALSE(app.shows("Идёт загрузка..."));
+
+    server.heal();
+    app.tap("Нажмите, чтобы загрузить квест.");
+    ASSERT_SEES(app, "Войти");
+}
+
+TEST_F(Library, AGiveUpForALeftPreviewLeavesTheWaitForABookAskedForByNumber) {
+    const BookId tower = server.library.addBook({.name = "Башня", .pages = asUploaded(kPages)}).id;
+    browse();
+    ASSERT_NO_FATAL_FAILURE(openTile(app, "Мельница"));
+    app.wait(2s);
+    server.inject(Fault::Hold, "try_load_book_and_info", TestServer::kAlways);
+    server.inject(Fault::Drop, "try_load_book.php", TestServer::kAlways);
+    app.tap("Нажмите, чтобы загрузить квест.");
+    app.press(Key::Escape);
+    ASSERT_SEES(app, "Мельница");
+    choose(app, {"Поиск по номеру квеста"});
+    app.fillIn(app.inputs().at(0), std::to_string(tower));
+    app.tap("Найти");
+
+    // The preview's request has given up by now, or has ended; the number's is still held.
+    app.wait(20s);
+    EXPECT_EQ(app.alert(), nullptr) << app.alert()->title;
+    EXPECT_TRUE(app.m().busy.menuLock());
+    EXPECT_TRUE(app.shows("Отмена") && app.shows("В главное меню")) << app.describeScreen();
+
+    // Nor does a turn let anything else begin beneath it.
+    app.turn(Orientation::Landscape);
+    app.wait(1s);
+    EXPECT_TRUE(app.shows("Отмена") && app.shows("В главное меню")) << app.describeScreen();
+    EXPECT_TRUE(app.showsImage("wait.png"));
 }
 
 TEST_F(Library, ALoadThatGivesUpAfterItsPreviewWasShownAgainAndClosedChangesNoScreen) {

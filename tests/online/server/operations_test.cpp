@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "client_test.h"
 #include "online/server/outside_services.h"
 
@@ -15,7 +17,9 @@ protected:
         ASSERT_TRUE(m.stories.loadStoryFromVar(BookDownload::decode(m.lua, kBook, kPages)));
     }
 
+    /// The book's pages, asked for while it is the open one, as a launch asks for them.
     std::optional<Outcome> download(BookId book) {
+        if (!m.book.isOpen() || m.book.bookId() != book) m.stories.openBook(book);
         std::optional<Outcome> outcome;
         client.books.loadExactBook(book, [&](const BookDownload& download) { outcome = download.outcome; });
         app.wait(kWholeSeries);
@@ -37,6 +41,34 @@ TEST_F(OperationsTest, OnlyATrulyEmptyAnswerPassesForABookWithoutPages) {
     EXPECT_EQ(download(kBook), std::nullopt);
     server.goAway();
     EXPECT_EQ(download(kBook), Outcome::GaveUp);
+}
+
+TEST_F(OperationsTest, ABookThatIsNoLongerAwaitedIsDroppedWithoutAWord) {
+    const std::pair<const char*, std::function<void()>> leavings[] = {
+        {"its preview left", [&] { m.stories.dontLoadNextBook = true; }},
+        {"another book opened", [&] { m.stories.openBook(kBook + 1); }},
+        {"the book closed", [&] { m.stories.closeBook(); }},
+    };
+    for (const auto& [leaving, leave] : leavings) {
+        SCOPED_TRACE(leaving);
+        for (const Fault fault : {Fault::Hold, Fault::Drop}) {
+            server.heal();
+            server.inject(fault, "try_load_book", TestServer::kAlways);
+            m.stories.openBook(kBook);
+            bool heard = false;
+            client.books.loadExactBook(kBook, [&](const BookDownload&) { heard = true; });
+            exchange();
+            leave();
+            ASSERT_TRUE(m.busy.isntLocked()) << "the wait of the screen that followed";
+            server.release();
+            app.wait(2 * kWholeSeries);
+            EXPECT_FALSE(heard);
+            EXPECT_EQ(takeAlert(), "");
+            EXPECT_TRUE(m.busy.menuLock());
+            EXPECT_FALSE(m.stories.dontLoadNextBook) << "the mark was spent on this book";
+            m.busy.lockOut();
+        }
+    }
 }
 
 TEST_F(OperationsTest, ABooksInformationIsStoredOnlyUnderTheIdThatWasAskedFor) {

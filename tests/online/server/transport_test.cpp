@@ -1,3 +1,6 @@
+#include <functional>
+#include <tuple>
+
 #include "client_test.h"
 
 namespace moon::test {
@@ -38,6 +41,31 @@ TEST_F(TransportTest, RetriesThreeTimesThenGivesUpAndTheNextFailureGetsNoRetry) 
     client.books.deleteBook(kBook, {});
     exchange();
     EXPECT_EQ(takeAlert(), "Ошибка deleteBook");
+}
+
+TEST_F(TransportTest, AGiveUpFreesOnlyTheWaitUnderWhichItsRequestWasSent) {
+    const std::tuple<const char*, Fault, std::function<void()>, std::string> giveUps[] = {
+        {"alert", Fault::Drop, [&] { askForComments(); }, "Ошибка loadComments"},
+        {"list", Fault::Drop, [&] { client.lists.loadAllBooks({}, ListSource::Server); }, ""},
+        {"refusal", Fault::Garble, [&] { client.lists.loadAuthorsBooks(kBook, {}); },
+         "Ошибка  loadAuthorsBooks"},
+    };
+    for (const auto& [kind, fault, ask, alert] : giveUps) {
+        SCOPED_TRACE(kind);
+        server.heal();
+        server.inject(fault, ".php", TestServer::kAlways);
+        client.transport.resetCounter();
+        ask();
+        ASSERT_TRUE(m.busy.isntLocked()) << "a later wait, with a request of its own";
+        app.wait(kWholeSeries);
+        EXPECT_EQ(takeAlert(), alert);
+        EXPECT_TRUE(m.busy.menuLock());
+
+        ask();
+        app.wait(kWholeSeries);
+        EXPECT_EQ(takeAlert(), alert);
+        EXPECT_FALSE(m.busy.menuLock());
+    }
 }
 
 TEST_F(TransportTest, AnAnswerGivesAllRetriesBack) {

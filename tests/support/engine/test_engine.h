@@ -27,6 +27,8 @@ public:
     bool myBooksList = false;
     bool catalogueShown = false;
     bool locked = false;
+    BusyHold take;
+    IdSource takes;
     Point scroll;
     /// What a request for comments is answered with, at once. No table is a failure.
     Table comments;
@@ -49,7 +51,13 @@ public:
     void cancelFixEditGroupTimers() override { calls.emplace_back("cancelFixEditGroupTimers"); }
     void cancelUpdateTimers() override { calls.emplace_back("cancelUpdateTimers"); }
 
-    bool isntLocked() override { return !std::exchange(locked, true); }
+    BusyHold isntLocked() override {
+        if (std::exchange(locked, true)) return {};
+        return take = BusyHold(takes.next());
+    }
+    void lockOut(BusyHold hold) override {
+        if (hold == take) locked = false;
+    }
     void lockOut() override { locked = false; }
     void setBlack(const std::string& link, Directory) override { record("setBlack", link); }
     void showMainMenu() override { calls.emplace_back("showMainMenu"); }

@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/main.h"
 #include "engine/engine.h"
+#include "online/catalogue/launcher.h"
 #include "presentation/answers/button/press_animation.h"
 #include "presentation/answers/list/page_sounds.h"
 #include "presentation/answers/tap/answer_route.h"
@@ -70,7 +71,7 @@ void AnswerTaps::act(const SharedButton& button, const Callback& editListener) {
         case GoToStart: return goToStart(m);
         case Continue: return continueReading(m);
         case Restart: return askToRestart(m);
-        case LoadPreviewedBook: return loadPreviewedBook(m);
+        case LoadPreviewedBook: return m.launcher.loadPreviewedBook();
         case Download: return startDownload(m, button);
         case OtherBooks: return showOtherBooks(m, button);
 

@@ -5,18 +5,12 @@
 #include "engine/engine.h"
 #include "online/catalogue/catalogue.h"
 #include "online/catalogue/launcher.h"
-#include "online/server/server_client.h"
 #include "presentation/answers/button/press_animation.h"
 #include "presentation/answers/tap/answer_route.h"
 #include "shell/main_menu.h"
 #include "shell/menus/right_menu.h"
 
 namespace moon {
-namespace {
-
-constexpr Milliseconds kBookRequestDelay = 1000ms;
-
-}  // namespace
 
 void goToStart(Main& m) {
     m.sounds.disposeAllMusic();
@@ -60,17 +54,6 @@ void startDownload(Main& m, const SharedButton& button) {
                                                            .downloadList = offer.contentList,
                                                            .downloadImages = offer.images,
                                                            .downloadSounds = offer.sounds});
-}
-
-void loadPreviewedBook(Main& m) {
-    const auto book = m.book.bookId();
-    if (!book) return;
-    m.pipeline.showPageNew({.id = kFirstPage, .zr_transition = Arrival::Instant, .isDemoPage = true});
-    m.pipeline.lockAuthorCabinet = true;
-    m.timers.after(kBookRequestDelay, m.book.lifetime(), [&m, book = *book] {
-        m.server.books.loadExactBook(
-            book, [&m](BookDownload download) { m.stories.showLoadedBook(std::move(download)); });
-    });
 }
 
 void showOtherBooks(Main& m, const SharedButton& button) {

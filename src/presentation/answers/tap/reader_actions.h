@@ -15,7 +15,6 @@ void askToRestart(Main& m);
 /// Fetches the list's `DownloadOffer`, shows the progress on the button and at its end the page.
 void startDownload(Main& m, const SharedButton& button);
 
-void loadPreviewedBook(Main& m);
 void showOtherBooks(Main& m, const SharedButton& button);
 /// Opens the book that the answer's `targetbookid` names.
 void followBookLink(Main& m, const SharedButton& button);

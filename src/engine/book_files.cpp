@@ -46,6 +46,13 @@ Pages BookFiles::readShipped(BookId book) const {
     return {};
 }
 
+bool BookFiles::isStored(BookId book) const {
+    const std::string plain = storyNameOf(book);
+    const Storage& storage = core_.storage;
+    return isComplexQuest(book) || storage.hasKey(plain) ||
+           storage.hasKey(inLanguage(plain, core_.CURRENT_LANGUAGE));
+}
+
 bool BookFiles::hasContent(BookId book) const {
     if (isComplexQuest(book)) return true;
     if (!core_.storage.hasKey(storyNameOf(book))) return false;

@@ -1,5 +1,6 @@
 #include "core/core.h"
 #include "core/main.h"
+#include "engine/book_files.h"
 #include "engine/stories.h"
 #include "online/catalogue/catalogue.h"
 #include "online/server/server_client.h"
@@ -41,18 +42,24 @@ void Startup::chooseRoute() {
         startSoon(RouteMark::NotifiedBook, loadShipped);
     } else if (m.book.isOpen() && m.book.bookIsFromVault && !m.profile.liteVersion()) {
         m.startScreens.continueQuest(BookOrigin::Vault);
-    } else if (m.book.isOpen() && lastLaunch == "1") {
+    } else if (m.book.isOpen() && lastLaunch == "1" && m.bookFiles.isStored(*m.book.bookId())) {
         m.startScreens.continueQuest(BookOrigin::Device);
-    } else if (m.run.FIRSTLAUNCH) {
-        routeFirstLaunch();
     } else {
-        // The last run ended before it showed a page, and an absurd text size may be why.
-        if (lastLaunch == "0") {
-            m.screen.fontSize = m.screen.defaultSmallFontSize;
-            m.storage.saveData("fontSize", m.screen.fontSize);
-        }
-        startSoon(RouteMark::MainMenu, [this] { m.mainMenu.showMainMenu(); });
+        // A book whose pages never reached the device, as after a kill during their download, would
+        // only lead to the main menu: the start goes on as if no book were open.
+        if (m.book.isOpen() && lastLaunch == "1") m.stories.closeBook();
+        routeWithoutBook(lastLaunch);
     }
+}
+
+void Startup::routeWithoutBook(const std::optional<std::string>& lastLaunch) {
+    if (m.run.FIRSTLAUNCH) return routeFirstLaunch();
+    // The last run ended before it showed a page, and an absurd text size may be why.
+    if (lastLaunch == "0") {
+        m.screen.fontSize = m.screen.defaultSmallFontSize;
+        m.storage.saveData("fontSize", m.screen.fontSize);
+    }
+    startSoon(RouteMark::MainMenu, [this] { m.mainMenu.showMainMenu(); });
 }
 
 void Startup::routeFirstLaunch() {

@@ -58,6 +58,7 @@ private:
 
     void routeFirstScreen();
     void chooseRoute();
+    void routeWithoutBook(const std::optional<std::string>& lastLaunch);
     void routeFirstLaunch();
     void startSoon(RouteMark mark, Callback screen);
     void openForReading(BookId book);

@@ -164,6 +164,20 @@ TEST_F(Library, ABookFromTheServerIsLikedAndContinuedAfterARestart) {
     ASSERT_SEES(app, "Жернова молчат");
 }
 
+TEST_F(Library, AKillWhileTheBookDownloadsFromItsPreviewOffersNothingToContinue) {
+    browse();
+    ASSERT_NO_FATAL_FAILURE(openTile(app, "Мельница"));
+    ASSERT_SEES(app, "У старой мельницы");
+    app.wait(2s);
+    server.inject(Fault::Hold, "try_load_book", TestServer::kAlways);
+    app.tap("Нажмите, чтобы загрузить квест.");
+    app.wait(2s);
+    app.crashAndRestart();
+    app.wait(2s);
+    EXPECT_FALSE(app.shows("Последний открытый квест")) << app.describeScreen();
+    EXPECT_TRUE(app.shows("Больше квестов онлайн")) << app.describeScreen();
+}
+
 TEST_F(Library, ABookOnTheDeviceOpensFromTheShelvesWithTheServerDown) {
     ASSERT_NO_FATAL_FAILURE(startReading());
     server.inject(Fault::Drop, "/", 10'000);

@@ -53,6 +53,10 @@ bool BookFiles::isStored(BookId book) const {
            storage.hasKey(inLanguage(plain, core_.CURRENT_LANGUAGE));
 }
 
+bool BookFiles::isShipped(BookId book) const {
+    return core_.storage.loadDataFromVault(storyNameOf(book)).has_value();
+}
+
 bool BookFiles::hasContent(BookId book) const {
     if (isComplexQuest(book)) return true;
     if (!core_.storage.hasKey(storyNameOf(book))) return false;

@@ -40,16 +40,22 @@ void Startup::chooseRoute() {
     } else if (notificationBookId_) {
         m.stories.openBook(*notificationBookId_);
         startSoon(RouteMark::NotifiedBook, loadShipped);
-    } else if (m.book.isOpen() && m.book.bookIsFromVault && !m.profile.liteVersion()) {
-        m.startScreens.continueQuest(BookOrigin::Vault);
-    } else if (m.book.isOpen() && lastLaunch == "1" && m.bookFiles.isStored(*m.book.bookId())) {
-        m.startScreens.continueQuest(BookOrigin::Device);
+    } else if (const auto origin = continuableBook(lastLaunch)) {
+        m.startScreens.continueQuest(*origin);
     } else {
-        // A book whose pages never reached the device, as after a kill during their download, would
-        // only lead to the main menu: the start goes on as if no book were open.
-        if (m.book.isOpen() && lastLaunch == "1") m.stories.closeBook();
         routeWithoutBook(lastLaunch);
     }
+}
+
+std::optional<BookOrigin> Startup::continuableBook(const std::optional<std::string>& lastLaunch) {
+    if (!m.book.isOpen()) return std::nullopt;
+    const BookId book = *m.book.bookId();
+    const bool offersShipped = m.book.bookIsFromVault && !m.profile.liteVersion();
+    if (offersShipped && m.bookFiles.isShipped(book)) return BookOrigin::Vault;
+    if (lastLaunch == "1" && m.bookFiles.isStored(book)) return BookOrigin::Device;
+    // The pages never reached the device, as after a kill during their download from the preview:
+    // "Продолжить" would only lead to the main menu.
+    return std::nullopt;
 }
 
 void Startup::routeWithoutBook(const std::optional<std::string>& lastLaunch) {

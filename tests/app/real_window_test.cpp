@@ -39,7 +39,8 @@ protected:
         }
     }
 
-    void launch(const std::string& edition, const fs::path& bundle, std::optional<fs::path> dataDir = {}) {
+    void launch(const std::string& edition, const fs::path& bundle,
+                const std::optional<fs::path>& dataDir = {}) {
         app_.setProcessEnvironment(environment_);
         app_.setProcessChannelMode(QProcess::ForwardedChannels);
         app_.start((binaryDir() / edition).c_str(),
@@ -131,7 +132,7 @@ TEST_F(RealWindow, TheMultiBookEditionStartsAndEnds) {
 }
 
 TEST_F(RealWindow, ADataFolderThatCannotBeMadeIsExplainedInAWindowBeforeTheExit) {
-    std::ofstream(dir() / "a file");
+    std::ofstream(dir() / "a file") << "";
     launch("glass-beacon", binaryDir() / "bundle", dir() / "a file" / "data");
     // Started from a desktop menu, the app has nobody to read its standard error.
     EXPECT_FALSE(app().waitForFinished(3000));

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "books.h"
-#include "engine/book_keys.h"
+#include "core/book_keys.h"
 #include "meters.h"
 #include "support/project_paths.h"
 

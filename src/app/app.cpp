@@ -77,6 +77,7 @@ struct App::Objects {
         .zr_interface = core.zr_interface,
         .dialogs = core.dialogs,
         .alerts = core.alerts,
+        .relayout = core.relayout,
         .engine = engine,
         .book = engine.book,
         .variables = engine.variables,

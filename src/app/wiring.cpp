@@ -98,6 +98,7 @@ struct SideMenusAdapter final : Adapter<port::SideMenus> {
     using Adapter::Adapter;
 
     void applyLayout(PageMenu layout) override { m.side_menu.applyLayout(layoutOf(layout)); }
+    void redrawLeftMenu() override { m.side_menu.redraw(); }
     void drawRightSideMenu(const Value& pageId) override { m.right_side_menu.drawRightSideMenu(pageId); }
     void resetRightSideMenu() override { m.right_side_menu.reset(); }
 };

@@ -68,12 +68,14 @@ void askAuthor(Main& m, Via via) {
 }
 
 void showPreviousPage(Main& m) {
-    const auto previous = m.history.at(m.history.size() - 1);
-    m.pipeline.showPage(previous, previous, Arrival::Instant);
-    // The visit just recorded and the page that was left.
-    m.history.pop();
-    m.history.pop();
-    m.progress.savePagesStack();
+    m.pipeline.startChange([&m] {
+        const auto previous = m.history.at(m.history.size() - 1);
+        m.pipeline.showPage(previous, previous, Arrival::Instant);
+        // The visit just recorded and the page that was left.
+        m.history.pop();
+        m.history.pop();
+        m.progress.savePagesStack();
+    });
 }
 
 }  // namespace
@@ -92,8 +94,11 @@ void askToUpload(Main& m, const UploadChoices& choices) {
 }
 
 void jumpToFirstPage(Main& m) {
-    m.storage.saveData(m.book.key(book_key::lastCalcSaved), 1);
-    m.pipeline.showPage(kFirstPage, kFirstPage, Arrival::Instant);
+    // A page that comes in first would note that its calculations have to run again.
+    m.pipeline.startChange([&m] {
+        m.storage.saveData(m.book.key(book_key::lastCalcSaved), 1);
+        m.pipeline.showPage(kFirstPage, kFirstPage, Arrival::Instant);
+    });
 }
 
 void stepBack(Main& m) {

@@ -17,6 +17,8 @@ namespace {
 
 constexpr Milliseconds kQuestionBeat = 2s;
 constexpr Milliseconds kCopyReportDelay = 2s;
+constexpr std::string_view kStateWaits =
+    "Сервер не получил новое состояние квеста. Оно будет отправлено при следующем сохранении на сервер.";
 
 struct Question {
     std::string_view text;
@@ -42,14 +44,16 @@ void tell(Main& m, std::string_view title, std::string_view message) {
 void changeState(Main& m, BookState state) {
     // Outside author mode nothing is uploaded, and the author may have left it between two questions.
     if (!m.book.canEdit) return;
-    m.book.state = state;
+    // The menu names the state that the server has; this one waits until an upload delivers it.
+    m.book.waitingState = state == m.book.state ? std::nullopt : std::optional(state);
     // A book that is continued in the next run would else be uploaded with its old state.
     m.storage.saveData(m.book.key(book_key::state), static_cast<int>(state));
-    // The row that leads here names the state.
-    m.side_menu.redraw();
-    m.stories.saveStoryToServer([&m, state](UploadResult result) {
-        if (state == BookState::Published && result == UploadResult::Saved) {
-            tell(m, "Поздравляем", "Поздравляем, ваш квест опубликован!");
+    m.stories.saveStoryToServer([&m, state, opened = m.book.lifetime()](UploadResult result) {
+        if (result == UploadResult::Saved) {
+            if (state == BookState::Published) tell(m, "Поздравляем", "Поздравляем, ваш квест опубликован!");
+        } else if (!opened.gone() && m.book.waitingState == state) {
+            // Only this upload tells: later ones that fail say nothing more of the state.
+            tell(m, ls::book_state, kStateWaits);
         }
     });
 }
@@ -92,6 +96,15 @@ void confirmUnderLock(Main& m, const Confirmation& texts, const std::function<vo
         {{m.Rus(texts.cancel), release}, {m.Rus(texts.yes), [action, book] { action(*book); }}}, release);
 }
 
+/// The states on offer are judged by the book as it is now, and its page shows what was found.
+void checkOpenBook(Main& m) {
+    const std::size_t checksBefore = m.check.runs();
+    m.pipeline.showPageNew(
+        {.id = m.book.currentPage, .zr_transition = Arrival::Instant, .lookForMissing = true});
+    // A page change under way puts that draw off, and the offer cannot wait for it.
+    if (m.check.runs() == checksBefore) m.check.lookForMissing();
+}
+
 void copyOnServer(Main& m, BookId book) {
     m.busy.isntLocked();
     m.server.books.copyExactBook(book, [&m](const std::optional<std::string>& answer) {
@@ -114,6 +127,7 @@ void deleteOnServer(Main& m, BookId book) {
 }  // namespace
 
 void Publishing::changeStateFunction() {
+    checkOpenBook(m);
     const auto offer = [this](std::string_view message, std::vector<AlertButton> buttons) {
         m.alerts.showAlert(m.Rus(ls::book_state), m.Rus(message), std::move(buttons));
     };

@@ -20,6 +20,7 @@
 #include "core/ui/dialogs.h"
 #include "core/ui/interface_kit.h"
 #include "core/ui/native_alerts.h"
+#include "core/ui/relayout.h"
 #include "platform/platform.h"
 #include "script/lua.h"
 
@@ -81,6 +82,7 @@ struct Core {
     InterfaceKit zr_interface;
     Dialogs dialogs;
     NativeAlerts alerts{platform.alerts, zr_interface};
+    Relayout relayout;
 
     /// True in the one single-book edition that ignores turns to landscape.
     bool staysInPortrait() const { return edition.SINGLE_BOOK_NUMBER == settings.portraitOnlyBook; }

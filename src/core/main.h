@@ -50,6 +50,7 @@ class Progress;
 class Publishing;
 class QuickBooks;
 class Random;
+class Relayout;
 class RightMenu;
 class Sandbox;
 class SaveSlots;
@@ -110,6 +111,7 @@ struct Main {
     InterfaceKit& zr_interface;
     Dialogs& dialogs;
     NativeAlerts& alerts;
+    Relayout& relayout;
 
     Engine& engine;
     OpenBook& book;

@@ -1,10 +1,10 @@
 #include "core/storage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "core/settings.h"
+#include "core/stored_keys.h"
 #include "platform/log.h"
 #include "script/json.h"
 #include "script/lua.h"
@@ -31,18 +31,8 @@ std::string storedText(const Value& value) {
     return value.truthy() ? value.textForm() : "0";
 }
 
-bool isBlank(const std::optional<std::string>& text) {
-    return !text || text->empty();
-}
-
-std::optional<double> finiteNumber(const std::optional<std::string>& text) {
-    const auto number = text ? textToNumber(*text) : std::nullopt;
-    return number && std::isfinite(*number) ? number : std::nullopt;
-}
-
-std::optional<Value> decoded(Lua& lua, const std::optional<std::string>& text) {
-    if (!text) return std::nullopt;
-    json::Decoded result = json::read(lua, *text, json::Form::Escaped);
+std::optional<Value> decoded(Lua& lua, std::string_view text) {
+    json::Decoded result = json::read(lua, text, json::Form::Escaped);
     if (result.error) return std::nullopt;
     return std::make_optional(std::move(result.value));
 }
@@ -74,37 +64,62 @@ bool Storage::store(std::string_view key, std::string text) {
     return written;
 }
 
+template <typename T>
+Storage::Mended<T> Storage::mendedRead(std::string_view key, const Judge<T>& judge) {
+    const auto read = [this, &judge](std::string_view name) {
+        Mended<T> reading{.text = files_.read(Directory::Documents, name)};
+        if (reading.text) reading.judged = judge(*reading.text);
+        return reading;
+    };
+    Mended<T> own = read(key);
+    if (own.judged.whole || !canRestore(key)) return own;
+
+    Mended<T> twin = read(twinOf(key));
+    report({.key = std::string(key), .twinDamaged = !twin.judged.whole});
+    if (!twin.judged.whole) return own;
+    // Left damaged, the key would bring the notice at every read until its next save. A failure here
+    // leaves it so, and the twin mends it again.
+    static_cast<void>(files_.write(Directory::Documents, key, *twin.text));
+    return twin;
+}
+
 std::optional<std::string> Storage::loadData(std::string_view key) {
-    auto text = files_.read(Directory::Documents, key);
-    if (isBlank(text) && canRestore(key)) {
-        text = files_.read(Directory::Documents, twinOf(key));
-        report({.key = std::string(key), .twinDamaged = isBlank(text)});
-    }
-    return text;
+    const KeyRule rule = ruleOf(key);
+    return mendedRead<std::string>(key,
+                                   [&rule](const std::string& text) -> Judged<std::string> {
+                                       const bool whole = holdsText(rule, text);
+                                       // A blank text is still a text; a damaged number is nothing to go on.
+                                       if (!whole && rule.kind == KeyRule::Kind::Number) return {};
+                                       return {.value = text, .whole = whole};
+                                   })
+        .judged.value;
 }
 
 std::optional<double> Storage::loadNumber(std::string_view key) {
-    auto number = finiteNumber(files_.read(Directory::Documents, key));
-    if (!number && canRestore(key)) {
-        number = finiteNumber(files_.read(Directory::Documents, twinOf(key)));
-        report({.key = std::string(key), .twinDamaged = !number});
-    }
-    return number;
+    const KeyRule rule = ruleOf(key);
+    return mendedRead<double>(key,
+                              [&rule](const std::string& text) -> Judged<double> {
+                                  const auto number = storedNumber(rule, text);
+                                  return {.value = number, .whole = number.has_value()};
+                              })
+        .judged.value;
 }
 
 Value Storage::loadJson(std::string_view key) {
-    auto text = files_.read(Directory::Documents, key);
-    auto value = decoded(lua_, text);
-    if (!value && canRestore(key)) {
-        text = files_.read(Directory::Documents, twinOf(key));
-        value = decoded(lua_, text);
-        report({.key = std::string(key), .twinDamaged = !value});
-    }
-    if (!text || failsForTester()) return false;
-    if (!value) return {};
+    const KeyRule rule = ruleOf(key);
+    const Mended<Value> read =
+        mendedRead<Value>(key, [this, &rule](const std::string& text) -> Judged<Value> {
+            auto value = decoded(lua_, text);
+            if (!value) return {};
+            if (holdsValue(rule, *value)) return {.value = std::move(value), .whole = true};
+            // What the typed views can take from a table of the wrong shape is more than nothing.
+            return {.value = value->isTable() ? value : std::nullopt};
+        });
+    if (!read.text || failsForTester()) return false;
+    if (!read.judged.value) return {};
 
     const bool healed = key == healedStoryName_ + "vars" || key == healedStoryName_ + "globalVars";
-    return healed ? heal_json_string_keys(*value) : *value;
+    return healed ? heal_json_string_keys(*read.judged.value) : *read.judged.value;
 }
 
 Table Storage::loadTable(std::string_view key) {
@@ -201,9 +216,7 @@ bool Storage::failsForTester() {
 }
 
 void Storage::countLaunch() {
-    // Nothing depends on the counter, so a damaged one starts again without troubling the user.
-    const auto stored = files_.read(Directory::Documents, "launchNum");
-    const double launch = textToNumber(stored.value_or("")).value_or(1);
+    const double launch = loadNumber("launchNum").value_or(1);
     const std::string rule(30, '-');
     log_message(rule);
     log_message("launch sequence number " + numberToText(launch));

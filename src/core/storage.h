@@ -39,13 +39,19 @@ public:
     /// Saves the value as escaped JSON.
     bool saveJson(std::string_view key, const Value& value);
 
-    /// An empty or missing text is damage when the key has a twin: the twin's text is given and the
-    /// damage reported. Keys under which an empty text is an ordinary value are exempt.
+    // Every read judges the text by what its key must hold (`ruleOf`). A value that breaks the rule,
+    // or a missing one, is damage when the key has a twin: the twin is read in its place, and when it
+    // keeps the rule it is written back to the key. Either way the damage is reported. When the twin
+    // is damaged too, the key's own reading stands for what it is worth. Keys under which an empty
+    // text is an ordinary value are never restored.
+
+    /// The key's text. A blank text is damage; so is, under a key that holds a number, a text that is
+    /// no such number, which reads as nothing unless a twin mends it.
     std::optional<std::string> loadData(std::string_view key);
-    /// Nothing unless the text is a finite number. A text that is no number is damage too, and nothing
-    /// when no twin mends it.
+    /// Nothing unless the text is a number in decimals that keeps the key's rule.
     std::optional<double> loadNumber(std::string_view key);
-    /// False for a missing key. A text that is not JSON is damage too, and nil when no twin mends it.
+    /// False for a missing key. A text that is not JSON, or not of the key's shape, is damage too.
+    /// Unless a twin mends it, a table of the wrong shape is given as it is and anything else as nil.
     Value loadJson(std::string_view key);
     /// The stored table, else a new, empty one.
     Table loadTable(std::string_view key);
@@ -94,6 +100,24 @@ public:
     void setTesterSwitch(std::function<bool()> switchedOn) { testerSwitch_ = std::move(switchedOn); }
 
 private:
+    template <typename T>
+    struct Judged {
+        /// What a caller may take: a whole value, or what a damaged one leaves to go on.
+        std::optional<T> value;
+        bool whole = false;
+    };
+    template <typename T>
+    using Judge = std::function<Judged<T>(const std::string& text)>;
+    template <typename T>
+    struct Mended {
+        /// From the key, or from its twin when that mended the key.
+        std::optional<std::string> text;
+        Judged<T> judged;
+    };
+    /// The one way to read a key.
+    template <typename T>
+    Mended<T> mendedRead(std::string_view key, const Judge<T>& judge);
+
     bool store(std::string_view key, std::string text);
     bool canRestore(std::string_view key) const;
     void report(Damage damage);

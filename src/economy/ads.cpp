@@ -92,9 +92,13 @@ void Ads::simpleShowAd(AdRequest request) {
 void Ads::showAcceptedAd(Callback onSuccess, Callback onFail) {
     m.pipeline.lockAuthorCabinet = true;
     const Owner book = m.book.lifetime();
-    const AdRequest request{.onSuccess = unlessGone(book, std::move(onSuccess)),
-                            .onFail = unlessGone(book, std::move(onFail))};
-    m.pipeline.continueChangeAfter(kAcceptedAdDelay, [this, request] { simpleShowAd(request); });
+    m.pipeline.continueChangeAfter(
+        kAcceptedAdDelay, [this, book, onSuccess = std::move(onSuccess), onFail = std::move(onFail)] {
+            // The page change that the ad is a part of goes on when the ad has rewarded or failed.
+            const ChangeHold hold = m.pipeline.holdChange();
+            simpleShowAd({.onSuccess = hold.then(unlessGone(book, onSuccess)),
+                          .onFail = hold.then(unlessGone(book, onFail))});
+        });
 }
 
 void Ads::loadAndShowAd(AdRequest request) {

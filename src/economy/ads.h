@@ -28,7 +28,8 @@ public:
     /// Shows an ad and starts the countdown to the next interstitial again.
     void simpleShowAd(AdRequest request);
     /// A rewarded video for an offer that the reader has just accepted. It starts once the screen has
-    /// had time to clear, and neither callback runs after the book has been left.
+    /// had time to clear, and neither callback runs after the book has been left. It is a step of a
+    /// page change, which stays under way until a callback has run.
     void showAcceptedAd(Callback onSuccess, Callback onFail);
     /// Waits for an ad with the back key silenced, and shows it.
     void loadAndShowAd(AdRequest request);

@@ -1,7 +1,7 @@
 #include "engine/book_files.h"
 
+#include "core/book_keys.h"
 #include "core/core.h"
-#include "engine/book_keys.h"
 #include "engine/parted_list.h"
 #include "script/utf8.h"
 

@@ -43,6 +43,7 @@ std::string Check::lookForMissing() {
     const bool fatal = firstFatal != deadEnds.found.end();
 
     checkedBook_ = book_.lifetime();
+    ++runs_;
     verdict_ = {
         .forbidTest = fatal || deadEnds.reachedPages <= MIN_TEST,
         .forbidPublication = fatal || deadEnds.reachedPages <= MIN_PUBLISH,
@@ -65,6 +66,8 @@ void Check::withdrawBook(const DeadEnd& firstFatal) {
     // The key keeps the state that the server has; the new one gets there with the next upload.
     core_.storage.saveData(book_.key(book_key::state), static_cast<int>(book_.state));
     book_.state = BookState::InProgress;
+    // A state that still waits for an upload would put the book back where it cannot be.
+    book_.waitingState.reset();
 }
 
 std::string Check::describe(const DeadEnd& deadEnd) const {

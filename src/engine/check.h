@@ -27,6 +27,8 @@ public:
     bool forbidPublication() const { return verdict().forbidPublication; }
     const std::vector<PageId>& pagesWhichGoToCurrent() const { return verdict().pagesWhichGoToCurrent; }
     std::optional<PageId> nextProblemPageId() const { return verdict().nextProblemPageId; }
+    /// How many checks have run, so that a caller can tell whether a draw that it asked for made one.
+    std::size_t runs() const { return runs_; }
 
     /// Also grants the cards that the reader has earned. Empty on the first launch; nothing when the
     /// book has no page 1.
@@ -54,6 +56,7 @@ private:
     const History& history_;
     Verdict verdict_;
     Owner checkedBook_;
+    std::size_t runs_ = 0;
 };
 
 }  // namespace moon

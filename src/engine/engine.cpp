@@ -45,7 +45,7 @@ OpenBookState Engine::openBookState() const {
         .storyName = book.storyName(),
         .bookId = book.bookId(),
         .name = book.name,
-        .state = static_cast<int>(book.state),
+        .state = static_cast<int>(book.stateToUpload()),
         .currentPage = book.currentPage,
         .tab = book.tab,
         .like = book.like,

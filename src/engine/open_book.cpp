@@ -83,12 +83,18 @@ bool OpenBook::saveTableToPage(const Value& value, const Value& pageId) {
     return true;
 }
 
+void OpenBook::stateDelivered(BookState delivered) {
+    state = delivered;
+    if (waitingState == delivered) waitingState.reset();
+}
+
 void OpenBook::open(BookId book) {
     close();
     bookId_ = book;
     storyName_ = storyNameOf(book);
     name.clear();
     state = BookState::InProgress;
+    waitingState.reset();
     isDemoPage = false;
     comments = lua_.newTable();
     likes.reset();

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/book_id.h"
-#include "engine/book_keys.h"
+#include "core/book_keys.h"
 #include "engine/page.h"
 #include "platform/lifetime.h"
 
@@ -90,7 +90,14 @@ public:
     void setBgImgOfOpenedBook(std::string_view link) { setSystemField(field::bgImg, link); }
 
     std::string name;
+    /// The publishing state that the server has, as far as this device knows.
     BookState state = BookState::InProgress;
+    /// A state that the author chose and no upload has delivered yet.
+    std::optional<BookState> waitingState;
+    /// What an upload sends: the waiting state goes with the next one.
+    BookState stateToUpload() const { return waitingState.value_or(state); }
+    /// The server has taken this state. A state chosen since it was sent still waits.
+    void stateDelivered(BookState delivered);
     /// Author mode.
     bool canEdit = false;
     bool bookIsFromVault = false;

@@ -1,6 +1,7 @@
 #include "engine/pipeline.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "core/core.h"
@@ -23,9 +24,43 @@ constexpr Milliseconds kOldPageTime = 700ms;
 /// Only a script that asks for pages in a loop has more changes than this waiting.
 constexpr std::size_t kMostWaitingChanges = 64;
 
+/// Counts a step as running until it returns, also when a script's error unwinds through it.
+class StepRunning {
+public:
+    explicit StepRunning(int& running) : running_(++running) {}
+    ~StepRunning() { --running_; }
+    StepRunning(const StepRunning&) = delete;
+    StepRunning& operator=(const StepRunning&) = delete;
+
+private:
+    int& running_;
+};
+
+bool anyPending(const std::vector<Timer>& timers) {
+    return std::ranges::any_of(timers, [](const Timer& timer) { return timer.pending(); });
+}
+
 }  // namespace
 
+struct ChangeHold::State {
+    Pipeline& pipeline;
+    Owner book;
+    bool ended = false;
+
+    bool holds() const { return !ended && !book.gone(); }
+};
+
+Callback ChangeHold::then(Callback step) const {
+    return [state = state_, step = std::move(step)] { end(*state, step); };
+}
+
+void ChangeHold::end(State& state, const Callback& step) {
+    state.ended = true;
+    state.pipeline.runAsStep(step);
+}
+
 void Pipeline::showPageNew(ShowPageOptions options) {
+    if (mustWait()) return waitToShow(std::move(options));
     prepare(options);
     if (transitionInProgress) return retryLater(std::move(options));
     beginChange();
@@ -65,12 +100,15 @@ void Pipeline::showPage(std::optional<PageRef> id, std::optional<PageRef> previo
 void Pipeline::userShowPage(const Value& request) {
     // A cover animation runs before the pages are loaded, and must not cost the reader their place.
     if (in_.book.loaded() == Loaded::Nothing) return;
-    const auto id = PageRef::from(request["id"]);
-    if (id == PageRef(kFirstPage)) in_.progress.restart(Restart::FromBeginning);
-    showPageNew({.id = id,
-                 .previous_id = in_.book.currentPage,
-                 .zr_transition = toArrival(request["transition"].orElse("rect").textForm()),
-                 .noCalc = request["noCalc"].truthy()});
+    ShowPageOptions options{.id = PageRef::from(request["id"]),
+                            .zr_transition = toArrival(request["transition"].orElse("rect").textForm()),
+                            .noCalc = request["noCalc"].truthy()};
+    // The restart is a part of the change, and would otherwise empty the history of the one under way.
+    startChange([this, options = std::move(options)]() mutable {
+        if (options.id == PageRef(kFirstPage)) in_.progress.restart(Restart::FromBeginning);
+        options.previous_id = in_.book.currentPage;
+        showPageNew(std::move(options));
+    });
 }
 
 void Pipeline::goAway(Leaving kind) {
@@ -83,18 +121,79 @@ bool Pipeline::canIShowPage() {
     return !std::exchange(cantShowPage_, true);
 }
 
+void Pipeline::startChange(Callback firstStep) {
+    if (mustWait()) return waitForTurn(std::move(firstStep));
+    runAsStep(firstStep);
+}
+
 void Pipeline::continueChangeAfter(Milliseconds delay, Callback step) {
+    if (mustWait()) {
+        return waitForTurn([this, delay, step = std::move(step)] { continueChangeAfter(delay, step); });
+    }
     std::erase_if(changeSteps_, [](const Timer& waiting) { return !waiting.pending(); });
-    changeSteps_.push_back(in_.core.platform.timers.after(delay, in_.book.lifetime(), std::move(step)));
+    changeSteps_.push_back(in_.core.platform.timers.after(
+        delay, in_.book.lifetime(), [this, step = std::move(step)] { runAsStep(step); }));
+}
+
+ChangeHold Pipeline::holdChange() {
+    std::erase_if(holds_, [](const std::weak_ptr<ChangeHold::State>& hold) { return hold.expired(); });
+    auto state = std::make_shared<ChangeHold::State>(
+        ChangeHold::State{.pipeline = *this, .book = in_.book.lifetime()});
+    holds_.push_back(state);
+    return ChangeHold(std::move(state));
 }
 
 bool Pipeline::changeUnderWay() const {
-    const auto waiting = [](const Timer& timer) { return timer.pending(); };
-    return transitionInProgress || std::ranges::any_of(changeSteps_, waiting) ||
-           std::ranges::any_of(retries_, waiting);
+    return busy() || std::ranges::any_of(waiting_, &Waiting::stillWanted);
 }
 
-/// What every attempt does, also one that has to wait. Afterwards `options.id` is a plain page.
+bool Pipeline::busy() const {
+    const auto holds = [](const std::weak_ptr<ChangeHold::State>& hold) {
+        const auto state = hold.lock();
+        return state && state->holds();
+    };
+    return transitionInProgress || anyPending(changeSteps_) || anyPending(retries_) ||
+           std::ranges::any_of(holds_, holds);
+}
+
+void Pipeline::waitForTurn(Callback start) {
+    std::erase_if(waiting_, std::not_fn(&Waiting::stillWanted));
+    if (waiting_.size() >= kMostWaitingChanges) return;
+    waiting_.push_back({.book = in_.book.lifetime(), .start = std::move(start)});
+    if (!turns_.pending())
+        turns_ = in_.core.platform.timers.every(kRetryDelay, lifetime_, [this] { takeTurns(); });
+}
+
+void Pipeline::waitToShow(ShowPageOptions options) {
+    const PageRef asked = options.id.value_or(kFirstPage);
+    const bool sameThread =
+        (!asked.tab || *asked.tab == in_.book.tab) && (!options.tab || *options.tab == in_.book.tab);
+    const bool redraw = sameThread && in_.book.currentPage == (asked.page == 0 ? kFirstPage : asked.page);
+    waitForTurn([this, redraw, shownBefore = shows_, options = std::move(options)] {
+        // The page that came in meanwhile was drawn anew, and drawing the old one again would take the
+        // reader back to it.
+        if (redraw && shows_ != shownBefore) return;
+        showPageNew(options);
+    });
+}
+
+void Pipeline::takeTurns() {
+    std::erase_if(waiting_, std::not_fn(&Waiting::stillWanted));
+    while (!waiting_.empty() && !busy()) {
+        const Callback start = std::move(waiting_.front().start);
+        waiting_.pop_front();
+        runAsStep(start);
+    }
+    if (waiting_.empty()) turns_.cancel();
+}
+
+void Pipeline::runAsStep(const Callback& step) {
+    const StepRunning running(ownSteps_);
+    if (step) step();
+}
+
+/// What every attempt does, also one that meets a page still coming in. Afterwards `options.id` is a
+/// plain page.
 void Pipeline::prepare(ShowPageOptions& options) {
     OpenBook& book = in_.book;
     in_.downloads.queueImageLoader.reset();
@@ -125,16 +224,19 @@ void Pipeline::keepPreviewAsShown(ShowPageOptions& options) {
     }
 }
 
+/// A step of the change under way that meets a page still coming in goes before every change that waits.
 void Pipeline::retryLater(ShowPageOptions options) {
     std::erase_if(retries_, [](const Timer& retry) { return !retry.pending(); });
     if (retries_.size() >= kMostWaitingChanges) return;
     retries_.push_back(in_.core.platform.timers.after(
-        kRetryDelay, in_.book.lifetime(), [this, options = std::move(options)] { showPageNew(options); }));
+        kRetryDelay, in_.book.lifetime(),
+        [this, options = std::move(options)] { runAsStep([&] { showPageNew(options); }); }));
 }
 
 void Pipeline::beginChange() {
     Timers& timers = in_.core.platform.timers;
     transitionInProgress = true;
+    ++shows_;
     lockAuthorCabinet = false;
     draw_ = std::make_shared<char>();
     in_.core.platform.scene.dropKeyboardFocus();

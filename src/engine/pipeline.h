@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,8 +21,31 @@ class Variables;
 class Visits;
 struct Core;
 
+/// A part of a page change that the pipeline does not time, such as an ad. The change counts as
+/// under way until one of the steps made by `then` has run, every copy of the hold and of its steps
+/// is dropped, or the book is left.
+class ChangeHold {
+public:
+    /// The step with which the change goes on. It runs as a part of the change.
+    Callback then(Callback step) const;
+
+private:
+    friend class Pipeline;
+    struct State;
+    explicit ChangeHold(std::shared_ptr<State> state) : state_(std::move(state)) {}
+    static void end(State& state, const Callback& step);
+
+    std::shared_ptr<State> state_;
+};
+
 /// Every page of a book is shown through here. It keeps page changes apart, records the visit,
 /// makes the page's group and hands it to the presentation.
+///
+/// A page change may take steps over time: a tap's lead, the leaving of the page, a blackout, a
+/// restart, an ad. While one is under way, a page change asked for by anyone else (a menu, a script,
+/// a switch, a turn of the screen) waits for its turn, and the changes land one after another, each
+/// with its own page and the variables that its own history gives. A wait for a redraw of the page
+/// on show ends when a newer page has been drawn instead.
 class Pipeline {
 public:
     struct Needs {
@@ -36,13 +61,13 @@ public:
     };
     explicit Pipeline(Needs needs) : in_(needs) {}
 
-    /// While another page change runs, the call is repeated until its turn comes or the book is left.
-    /// A page that does not exist gives a dialog and page 1.
+    /// While another page change is under way, the call waits for its turn, or until the book is
+    /// left. A page that does not exist gives a dialog and page 1.
     void showPageNew(ShowPageOptions options);
     void showPage(std::optional<PageRef> id, std::optional<PageRef> previousId = {},
                   Arrival kind = Arrival::Standard);
     /// A script's page change, from its record of `id`, `transition` and `noCalc`. Page 1 restarts
-    /// the book.
+    /// the book, when the change's turn has come.
     void userShowPage(const Value& request);
 
     /// Ends the draw and takes the page away. Does nothing before the first page.
@@ -61,11 +86,17 @@ public:
     [[nodiscard]] bool canIShowPage();
     void nowAllCanShowPage() { cantShowPage_ = false; }
 
+    /// Begins a page change whose first step (leaving the page, say) must not cut into another
+    /// change: at once, or once the change under way has landed. It goes on with the calls below.
+    void startChange(Callback firstStep);
     /// Takes the next step of a page change that has begun once the delay is over, unless the book
-    /// has been left. Until then the change counts as under way.
+    /// has been left. Until then the change counts as under way. Asked for from outside the change
+    /// under way, it begins a change of its own, which waits for its turn.
     void continueChangeAfter(Milliseconds delay, Callback step);
-    /// A page change runs, waits for its page or for its turn. The back key waits for it: a page shown
-    /// in between would be left for the change's own page, with the variables of neither.
+    /// For a step of a change that goes on with work of another kind. Ask for it from a step.
+    ChangeHold holdChange();
+    /// A page change runs, takes its steps, or waits for its turn. Taps and the back key wait for it:
+    /// a page shown in between would be left for the change's own page, with the variables of neither.
     bool changeUnderWay() const;
 
     /// A page change is running: taps and the back key are ignored. An arrival may clear it early.
@@ -77,10 +108,30 @@ public:
     bool lockAuthorCabinet = false;
 
 private:
+    friend class ChangeHold;
+
     struct PreviewKind {
         bool isDemoPage = false;
         bool isNewDemoPage = false;
     };
+
+    /// A change that waits for its turn. It is forgotten when its book is left.
+    struct Waiting {
+        Owner book;
+        Callback start;
+
+        bool stillWanted() const { return !book.gone(); }
+    };
+
+    /// Asked for from outside the change under way.
+    bool mustWait() const { return ownSteps_ == 0 && changeUnderWay(); }
+    /// The change under way, without those that wait behind it.
+    bool busy() const;
+    void waitForTurn(Callback start);
+    void waitToShow(ShowPageOptions options);
+    void takeTurns();
+    /// Whatever the step asks of the pipeline belongs to the change that it is a step of.
+    void runAsStep(const Callback& step);
 
     void prepare(ShowPageOptions& options);
     /// A preview shown again is shown as it was: waiting for its book, or offering to load it.
@@ -100,6 +151,12 @@ private:
     Timer endOfChange_;
     std::vector<Timer> retries_;
     std::vector<Timer> changeSteps_;
+    std::vector<std::weak_ptr<ChangeHold::State>> holds_;
+    std::deque<Waiting> waiting_;
+    Timer turns_;
+    int ownSteps_ = 0;
+    /// Counts the pages shown, so that a waiting redraw knows whether a newer page made it needless.
+    std::uint64_t shows_ = 0;
     PreviewKind previewShownAs_;
     Lifetime lifetime_;
 };

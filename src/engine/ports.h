@@ -62,6 +62,8 @@ public:
     virtual ~SideMenus() = default;
 
     virtual void applyLayout(PageMenu layout) = 0;
+    /// Draws the left menu again, for rows that name something that has changed.
+    virtual void redrawLeftMenu() = 0;
     /// Builds the right menu from a page's answers. Given the variable `side_menu`, when it is set.
     virtual void drawRightSideMenu(const Value& pageId) = 0;
     /// Shows the right menu empty and drops its layouts.

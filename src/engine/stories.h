@@ -122,6 +122,7 @@ public:
     void checkSaveTimers();
 
     /// Uploads the book under the busy lock. Outside author mode it does nothing and never calls back.
+    /// The state that it sends becomes the book's state once the server has it.
     void saveStoryToServer(std::function<void(UploadResult)> done = {});
 
     /// The alert with which a server operation gives up. It releases the busy lock, and calls `done`
@@ -146,6 +147,7 @@ private:
     void setFromVault(bool fromVault);
     void showCurrentPage();
     void refuseDownload(const BookDownload& download);
+    void takeDeliveredState(BookState delivered);
 
     void remindToUpload();
     void writePages(Save kind);

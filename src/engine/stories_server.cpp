@@ -92,10 +92,12 @@ void Stories::saveStoryToServer(std::function<void(UploadResult)> done) {
     // The caller may hold the lock for the upload. A book that is no longer written, as after a
     // question that waited while the author left it, is not uploaded, but the lock is freed.
     if (!in_.book.canEdit) return shell.lockOut();
-    const auto finish = [this, &shell, book = in_.book.storyName(),
-                         done = std::move(done)](UploadResult result) {
-        if (result == UploadResult::Saved)
+    const auto finish = [this, &shell, book = in_.book.storyName(), opened = in_.book.lifetime(),
+                         sent = in_.book.stateToUpload(), done = std::move(done)](UploadResult result) {
+        if (result == UploadResult::Saved) {
             in_.core.storage.deleteFileAndBackup(book + book_key::coverToUpload);
+            if (!opened.gone()) takeDeliveredState(sent);
+        }
         shell.lockOut();
         if (done) done(result);
     };
@@ -110,6 +112,15 @@ void Stories::saveStoryToServer(std::function<void(UploadResult)> done) {
         in_.core.profile.cover.set(*cover);
     in_.core.storage.saveData(in_.book.key(book_key::cover), in_.core.profile.cover().value_or(""));
     in_.ports.server.updateExactBook(in_.book, finish);
+}
+
+void Stories::takeDeliveredState(BookState delivered) {
+    in_.book.stateDelivered(delivered);
+    // A state that a check took back is stored once the server has it; one that waits stays stored.
+    if (!in_.book.waitingState)
+        in_.core.storage.saveData(in_.book.key(book_key::state), static_cast<int>(delivered));
+    // The state row names the state that the server has.
+    in_.ports.sideMenus.redrawLeftMenu();
 }
 
 void Stories::serverError(const ServerFailure& failure, Callback done) {

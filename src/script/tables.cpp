@@ -124,6 +124,19 @@ int table::lengthBeforeGap(const Table& list) {
     }
 }
 
+bool table::isList(const Table& table) {
+    // Only the keys are looked at, so a list of a whole book's pages makes no handles.
+    const detail::PushedTable pushed(table);
+    if (!pushed) return false;
+    for (lua_pushnil(pushed.L); lua_next(pushed.L, pushed.index);) {
+        lua_pop(pushed.L, 1);
+        const bool position =
+            lua_type(pushed.L, -1) == LUA_TNUMBER && exactInt(lua_tonumber(pushed.L, -1)).value_or(0) > 0;
+        if (!position) return false;
+    }
+    return true;
+}
+
 int table::count(const Value& value) {
     int count = 0;
     allEntries(value.asTable(), [&](const Value&, const Value& entry) {

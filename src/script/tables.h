@@ -27,6 +27,10 @@ int count(const Value& value);
 /// The number of list entries before the first gap, which `#` may count past.
 int lengthBeforeGap(const Table& list);
 
+/// True when every key is a position, a whole number from 1, as in a list read from JSON. An empty
+/// table is one; no table is none.
+bool isList(const Table& table);
+
 /// Moves a deep copy of the entry at `position` to the front, and returns the list.
 Table up(const Table& list, int position);
 

@@ -18,7 +18,6 @@ public:
 private:
     bool onKeyEvent(const KeyEvent& event);
     void onTurn();
-    void redrawScreen();
 
     Main& m;
     bool cntrlPressed_ = false;

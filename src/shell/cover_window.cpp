@@ -5,6 +5,7 @@
 #include "core/main.h"
 #include "core/screen_metrics.h"
 #include "core/ui/interface_kit.h"
+#include "core/ui/relayout.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transitions.h"
 
@@ -15,12 +16,27 @@ constexpr Milliseconds kFadeTime = 150ms;
 
 }  // namespace
 
+CoverWindow::CoverWindow(Main& m, int layer, Color background)
+    : m(m), layer_(layer), background_(background) {
+    m.relayout.add(*this, Depth::Window);
+}
+
+void CoverWindow::keep() {
+    onShow_ = isOpen() && !closing_;
+}
+
+void CoverWindow::bringBack() {
+    if (!std::exchange(onShow_, false)) return;
+    redraw();
+    // What was drawn anew beneath would float its inputs above the window.
+    m.zr_interface.hideAllNativeObjects();
+}
+
 void CoverWindow::open(Drawing draw) {
     if (isOpen()) return;
     draw_ = std::move(draw);
     closing_ = false;
     root_ = m.zr_interface.newGroupOnLayer(layer_, {.alpha = 0});
-    m.scene.onOrientation(root_, [this](Orientation) { redraw(); });
     redraw();
     // Twice, since the side menu that opened the window shows the inputs again as it closes.
     const auto hideInputs = [this] { m.zr_interface.hideAllNativeObjects(); };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/relayout.h"
 #include "platform/scene/fill.h"
 #include "platform/scene/group.h"
 #include "platform/timers.h"
@@ -13,14 +14,15 @@ struct Main;
 
 /// A window that fades in over the whole screen and keeps all input from what lies behind it.
 /// Text inputs, which would float above it, are hidden meanwhile.
-class CoverWindow {
+class CoverWindow final : public Keeper {
 public:
     using Drawing = std::function<void(const Group& content)>;
 
-    CoverWindow(Main& m, int layer, Color background) : m(m), layer_(layer), background_(background) {}
+    /// For the whole run.
+    CoverWindow(Main& m, int layer, Color background);
 
-    /// `draw` is called now, and again on an emptied group after each turn of the screen. Does nothing
-    /// while the window is open.
+    /// `draw` is called now, and again on an emptied group after each relayout, over whatever the
+    /// relayout has drawn beneath. Does nothing while the window is open.
     void open(Drawing draw);
 
     /// Fades the window out and calls `then` once it is gone. Does nothing while it is closing.
@@ -36,6 +38,9 @@ public:
     /// Centres the node on the screen's width, and puts it into the room above the buttons.
     void placeAboveButtons(const Node& node) const;
 
+    void keep() override;
+    void bringBack() override;
+
 private:
     void redraw();
 
@@ -48,6 +53,7 @@ private:
     /// Where the bottom of the next button goes.
     double buttonsTop_ = 0;
     bool closing_ = false;
+    bool onShow_ = false;
 };
 
 }  // namespace moon

@@ -52,6 +52,21 @@ void drawMenuButton(Main& m, const Group& parent, const MenuButton& button) {
 
 }  // namespace
 
+MainMenuScreen::MainMenuScreen(Main& m) : m(m) {
+    m.relayout.add(*this, Depth::Screen);
+}
+
+void MainMenuScreen::keep() {
+    onShow_ = buttons_ && buttons_ == menuGroup;
+}
+
+void MainMenuScreen::bringBack() {
+    if (!std::exchange(onShow_, false)) return;
+    menuGroup.remove();
+    // The menu on show is drawn anew, not left for the catalogue that it may have led to before.
+    showMainMenu(MenuLeadOn::Nowhere);
+}
+
 void MainMenuScreen::showMainMenu(MenuLeadOn leadOn) {
     m.scene.dropKeyboardFocus();
     // Also on the way to the catalogue: the wait screen's way out then ends at the exit question, and
@@ -125,6 +140,7 @@ void MainMenuScreen::holdTapsWhileSliding(const Group& arriving) {
 
 void MainMenuScreen::drawButtons() {
     const Group menu = newMenuGroup();
+    buttons_ = menu;
     const bool desktop = m.edition.WINDOWS_BUILD;
     const bool loggedIn = m.account.loggedIn();
     const Callback logIn = [this, menu] { logInFunc(menu); };
@@ -218,17 +234,21 @@ void MainMenuScreen::editBooksFunc(const Group& leaving) {
 }
 
 void MainMenuScreen::logInFunc(const Group& leaving) {
-    openAccountForm(AccountForm::Login, leaving);
+    openAccountForm(AccountForm::Login, leaving, {});
+}
+
+void MainMenuScreen::logInAgain(const LoginAgain& again) {
+    resetAll([this, again] { openAccountForm(AccountForm::Login, {}, again); });
 }
 
 void MainMenuScreen::registerFunc(const Group& leaving) {
-    openAccountForm(AccountForm::Registration, leaving);
+    openAccountForm(AccountForm::Registration, leaving, {});
 }
 
-void MainMenuScreen::openAccountForm(AccountForm form, const Group& leaving) {
+void MainMenuScreen::openAccountForm(AccountForm form, const Group& leaving, const LoginAgain& again) {
     if (!m.busy.isntLocked()) return;
     slideAway(leaving);
-    m.forms.showLoginWindow(form);
+    m.forms.showLoginWindow(form, again);
     m.timers.after(leaving ? kQuickSlideTime : 0ms, [this] { m.busy.lockOut(); });
 }
 

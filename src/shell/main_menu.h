@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/relayout.h"
 #include "platform/scene/group.h"
 #include "platform/timers.h"
 
@@ -7,15 +8,20 @@ namespace moon {
 
 enum class AccountForm;
 enum class ListCommand;
+struct LoginAgain;
 struct Main;
 
 /// Whether a reader of a catalogue other than the Russian one is sent on to that catalogue.
 enum class MenuLeadOn { ToCatalogue, Nowhere };
 
 /// The main menu and the actions that its buttons and the side menu share.
-class MainMenuScreen {
+class MainMenuScreen final : public Keeper {
 public:
-    explicit MainMenuScreen(Main& m) : m(m) {}
+    explicit MainMenuScreen(Main& m);
+
+    /// The menu on show is drawn anew, and leads nowhere else.
+    void keep() override;
+    void bringBack() override;
 
     /// Closes the book. A reader whose catalogue is not the Russian one gets that catalogue instead,
     /// unless `leadOn` says otherwise: once that catalogue has failed, the menu stays until the reader acts.
@@ -30,6 +36,8 @@ public:
     void readBoughtBooksFunc();
     void editBooksFunc(const Group& leaving = {});
     void logInFunc(const Group& leaving = {});
+    /// The login for an account that the server refused, in place of whatever is on show.
+    void logInAgain(const LoginAgain& again);
     void registerFunc(const Group& leaving = {});
     void logOutFunc(const Group& leaving = {});
 
@@ -49,13 +57,16 @@ private:
     void askToExit();
     bool nothingOnScreen() const;
     bool beginList(ListCommand list, const Group& leaving);
-    void openAccountForm(AccountForm form, const Group& leaving);
+    void openAccountForm(AccountForm form, const Group& leaving, const LoginAgain& again);
     void slideAway(const Group& leaving);
     /// Neither the group that slides in nor the one that it replaces takes a tap until the slide
     /// has ended, so that one click opens one form.
     void holdTapsWhileSliding(const Group& arriving);
 
     Main& m;
+    /// The menu that `drawButtons` drew last; `menuGroup` may hold a form in its place.
+    Group buttons_;
+    bool onShow_ = false;
 };
 
 }  // namespace moon

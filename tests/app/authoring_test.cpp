@@ -173,7 +173,7 @@ TEST_F(Authoring, FromAnEmptyBookToAStrangersShelf) {
 }
 
 TEST_F(Authoring, ABookKeepsItsNewStateInTheNextRun) {
-    openDraft(corridor(3));
+    openDraft(corridor(15));
     choose(ann, {"Опубликовать"});
     ann.answerAlerts({"Тест", "OK"});
     ann.restartAndContinue();
@@ -182,11 +182,12 @@ TEST_F(Authoring, ABookKeepsItsNewStateInTheNextRun) {
     EXPECT_EQ(server.library.books.at(0).state, stand_in::Book::kTesting);
 }
 
-TEST_F(Authoring, AnAccountWhosePasswordWasNotKeptLogsInAgainBeforeItsNextUpload) {
+TEST_F(Authoring, AnAccountWhosePasswordWasNotKeptLogsInAgainAndIsBackInTheBook) {
     openDraft(corridor(3));
     ann.loseSecretsOnRestart();
     ann.restartAndContinue();
-    choose(ann, {"Сохранить на сервер"});
+    choose(ann, {"Закрыть квест"});
+    ann.answerAlert("Сохранить");
     EXPECT_TRUE(ann.waitFor("Логин и пароль не совпадают")) << ann.describeScreen();
     EXPECT_TRUE(server.requests("try_update_book").empty());
 
@@ -194,11 +195,11 @@ TEST_F(Authoring, AnAccountWhosePasswordWasNotKeptLogsInAgainBeforeItsNextUpload
     ann.wait(1s);
     // The login window takes the place of the page, whose controls would lie between its fields.
     EXPECT_FALSE(ann.shows("Показать навигатор")) << ann.describeScreen();
-    ann.fillIn(ann.inputs().at(0), kEmail);
+    ASSERT_EQ(ann.inputs().size(), 2u);
+    EXPECT_EQ(ann.inputs().at(0).text(), kEmail);
     ann.fillIn(ann.inputs().at(1), kPassword);
     ann.tap("Войти");
-    ann.tapImage("polka2.jpg");
-    ann.openOwnBook(server.library.books.at(0).id);
+    EXPECT_TRUE(ann.waitFor("Комната 1.") && ann.shows("Показать ошибки")) << ann.describeScreen();
     choose(ann, {"Сохранить на сервер"});
     EXPECT_TRUE(ann.waitFor("Сохранено на сервер.")) << ann.describeScreen();
 }

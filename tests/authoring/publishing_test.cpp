@@ -6,6 +6,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+constexpr std::string_view kStateWaits = "Сервер не получил новое состояние квеста.";
+
 class Publication : public AuthorOnline {
 protected:
     void startQuestions() {
@@ -22,37 +24,68 @@ protected:
     }
 
     const Texts kThreeTimesYes{"Проверили", "Полностью", "Помогает"};
+    /// Long enough to be published.
+    const std::string kReady = corridor(25);
 };
 
-TEST(PublicationStates, FollowTheLastCheck) {
-    const std::string deadEnd = krumoReplace(corridor(25), R"("id":1})", R"("id":99})").text;
+/// An answer of the page in memory that leads to a page that does not exist.
+void addDeadEnd(Main& m, PageId page) {
+    m.book.page(page).editAnswers().append(m.lua.record({{field::id, 99}, {field::text, "Вниз"}}));
+}
+
+std::string withDeadEnd(const std::string& book) {
+    return krumoReplace(book, R"("id":1})", R"("id":99})").text;
+}
+
+TEST(PublicationStates, FollowACheckOfTheOpenBookThatTheDialogRuns) {
     const Texts all{"Публиковать", "Тест", "Черновик"};
     const struct {
         std::string book;
-        bool checked;
+        bool checkedBefore;
         bool simulator;
         Texts offered;
+        std::string_view report;
     } cases[] = {
-        {corridor(2), false, false, all},
-        {corridor(25), true, false, all},
-        {corridor(15), true, false, {"Тест", "Черновик"}},
-        {deadEnd, true, false, {"Ясно"}},
-        {deadEnd, true, true, all},
+        {corridor(2), false, false, {"Ясно"}, "Напишите больше "},
+        {corridor(15), false, false, {"Тест", "Черновик"}, "можно ТЕСТИРОВАТЬ"},
+        {corridor(25), false, false, all, "можно публиковать"},
+        {corridor(25), true, false, all, "можно публиковать"},
+        {withDeadEnd(corridor(25)), false, false, {"Ясно"}, "Следующее проблемное место"},
+        {withDeadEnd(corridor(25)), true, true, all, "Следующее проблемное место"},
     };
-    for (const auto& [book, checked, simulator, offered] : cases) {
+    for (const auto& [book, checkedBefore, simulator, offered, report] : cases) {
         AppSetup setup = library();
         setup.system.simulator = simulator;
         TestApp app(setup);
         app.openAsAuthor(book);
-        if (checked) app.tap("Показать ошибки");
+        if (checkedBefore) app.tap("Показать ошибки");
         choose(app, {"Опубликовать"});
         ASSERT_TRUE(app.alert());
-        EXPECT_EQ(app.alert()->buttons, offered);
+        EXPECT_EQ(app.alert()->buttons, offered) << report;
+        EXPECT_TRUE(app.shows(report)) << app.describeScreen();
     }
 }
 
+TEST(PublicationStates, NeverFollowACheckOfTheBookAsItWasOrOfAnotherBook) {
+    TestApp app(library());
+    app.openAsAuthor(corridor(25));
+    app.tap("Показать ошибки");
+    addDeadEnd(app.m(), 25);
+    choose(app, {"Опубликовать"});
+    ASSERT_TRUE(app.alert());
+    EXPECT_EQ(app.alert()->buttons, Texts{"Ясно"});
+    app.answerAlert("Ясно");
+
+    app.openAsAuthor(corridor(25), 7002);
+    app.tap("Показать ошибки");
+    app.openAsAuthor(corridor(2), 7003);
+    choose(app, {"Опубликовать"});
+    ASSERT_TRUE(app.alert());
+    EXPECT_EQ(app.alert()->buttons, Texts{"Ясно"});
+}
+
 TEST_F(Publication, TestAndDraftAreUploadedAtOnce) {
-    app.openAsAuthor(corridor(3));
+    app.openAsAuthor(kReady);
     choose(app, {"Опубликовать"});
     answer({"Тест", "OK"});
     EXPECT_EQ(bookOnServer().state, stand_in::Book::kTesting);
@@ -64,7 +97,7 @@ TEST_F(Publication, TestAndDraftAreUploadedAtOnce) {
 }
 
 TEST_F(Publication, NeedsAGenre) {
-    app.openAsAuthor(corridor(3));
+    app.openAsAuthor(kReady);
     choose(app, {"Опубликовать"});
     answer({"Публиковать", "Выбрать жанр"});
     app.tap("Симулятор");
@@ -73,7 +106,7 @@ TEST_F(Publication, NeedsAGenre) {
 }
 
 TEST_F(Publication, CongratulatesOnlyOnceTheServerHasTheBook) {
-    app.openAsAuthor(corridor(3));
+    app.openAsAuthor(kReady);
     server.inject(Fault::Hold, kUpload);
     startQuestions();
     answer(kThreeTimesYes);
@@ -85,7 +118,7 @@ TEST_F(Publication, CongratulatesOnlyOnceTheServerHasTheBook) {
 }
 
 TEST_F(Publication, AFailedUploadLosesNothingAndCongratulatesNobody) {
-    app.openAsAuthor(corridor(3));
+    app.openAsAuthor(kReady);
     m().book.page(2).setText("Новая глава");
     m().stories.saveStory();
     server.inject(Fault::Drop, kUpload, TestServer::kAlways);
@@ -93,6 +126,8 @@ TEST_F(Publication, AFailedUploadLosesNothingAndCongratulatesNobody) {
     answer(kThreeTimesYes);
     ASSERT_TRUE(waitForAlert("Сервер не ответил"));
     app.answerAlert("OK");
+    ASSERT_TRUE(waitForAlert(kStateWaits));
+    app.answerAlert("Ок");
     app.wait(5s);
     EXPECT_EQ(app.alert(), nullptr);
 
@@ -102,8 +137,64 @@ TEST_F(Publication, AFailedUploadLosesNothingAndCongratulatesNobody) {
     EXPECT_NE(bookOnServer().pages.find("Новая глава"), std::string::npos);
 }
 
+TEST_F(Publication, AStateThatTheServerNeverGotWaitsWithTheStateItHasOnShow) {
+    app.openAsAuthor(kReady);
+    server.inject(Fault::Drop, kUpload, TestServer::kAlways);
+    choose(app, {"Опубликовать"});
+    answer({"Тест", "OK"});
+    ASSERT_TRUE(waitForAlert(kStateWaits));
+    app.answerAlert("Ок");
+    swipeLeftMenuOpen(app);
+    EXPECT_TRUE(app.shows("Опубликовать") && !app.shows("Снять с тестирования")) << app.describeScreen();
+
+    // Told once: a later upload that fails says only that it failed.
+    app.tap("Сохранить на сервер");
+    answer({"OK"});
+    app.wait(5s);
+    EXPECT_EQ(app.alert(), nullptr);
+    EXPECT_EQ(bookOnServer().state, stand_in::Book::kInProgress);
+
+    server.heal();
+    choose(app, {"Сохранить на сервер"});
+    EXPECT_EQ(bookOnServer().state, stand_in::Book::kTesting);
+    app.answerAlert("OK");
+    swipeLeftMenuOpen(app);
+    EXPECT_TRUE(app.shows("Снять с тестирования")) << app.describeScreen();
+}
+
+TEST_F(Publication, AWaitingStateGivesWayToTheDraftThatADeadEndMakes) {
+    app.openAsAuthor(kReady);
+    server.inject(Fault::Drop, kUpload, TestServer::kAlways);
+    choose(app, {"Опубликовать"});
+    answer({"Тест", "OK", "Ок"});
+    addDeadEnd(m(), 1);
+    choose(app, {"Опубликовать"});
+    answer({"Ясно"});
+
+    server.heal();
+    choose(app, {"Сохранить на сервер"});
+    EXPECT_EQ(bookOnServer().state, stand_in::Book::kInProgress);
+    EXPECT_EQ(server.requests(kUpload).back().field("state"), "0");
+}
+
+TEST_F(Publication, ABookThatADeadEndTookBackIsStoredAsADraftOnceTheServerHasIt) {
+    app.openAsAuthor(kReady);
+    startQuestions();
+    answer(kThreeTimesYes);
+    ASSERT_TRUE(waitForAlert("Поздравляем, ваш квест опубликован!"));
+    app.answerAlert("Ок");
+    app.answerAlert("OK");
+    addDeadEnd(m(), 1);
+    choose(app, {"Снять с публикации"});
+    answer({"Ясно", "Ок"});
+    choose(app, {"Сохранить на сервер"});
+    EXPECT_EQ(bookOnServer().state, stand_in::Book::kInProgress);
+    // What the next run reads.
+    EXPECT_EQ(m().storage.loadData(m().book.key(book_key::state)), "0");
+}
+
 TEST_F(Publication, AnythingButYesEndsTheQuestions) {
-    app.openAsAuthor(corridor(3));
+    app.openAsAuthor(kReady);
     const std::pair<Texts, std::string_view> refusals[] = {
         {{"Ещё нет"}, "орфографических"},
         {{"Проверили", "Не совсем"}, "режим тестирования"},
@@ -125,7 +216,7 @@ TEST_F(Publication, AnythingButYesEndsTheQuestions) {
 }
 
 TEST_F(Publication, TheQuestionsEndWithTheirBook) {
-    app.openAsAuthor(corridor(3));
+    app.openAsAuthor(kReady);
     app.setReactionTime(900ms);
     startQuestions();
     app.openAsAuthor(corridor(2), kBook + 1);

@@ -99,6 +99,20 @@ TEST_F(SearchScreenTest, AReplacementIsStoredAtOnce) {
     EXPECT_NE(storedPages().find("Пёс спит. Котик тоже."), std::string::npos);
 }
 
+TEST_F(SearchScreenTest, ThePageBeneathShowsTheTextOfTheBookOnceTheScreenCloses) {
+    search("Кот", "Пёс");
+    app.tap("Назад");
+    app.tapImage("close-button.png");
+    EXPECT_TRUE(app.shows("Пёс спит. Котик тоже.")) << app.describeScreen();
+    EXPECT_FALSE(app.shows("Кот спит. Котик тоже."));
+
+    choose(app, {"Поиск по квесту"});
+    app.tapImage("restore-button.png");
+    app.tap("ОК");
+    app.press(Key::Back);
+    EXPECT_TRUE(app.shows("Кот спит. Котик тоже.")) << app.describeScreen();
+}
+
 TEST_F(SearchScreenTest, RestoringGivesBackTheSameBook) {
     const std::string original = pages();
     app.tapImage("restore-button.png");

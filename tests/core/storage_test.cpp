@@ -34,14 +34,21 @@ TEST_F(StorageTest, StoresTextsAndNumbersAsText) {
     EXPECT_EQ(storage.loadNumber("key"), std::nullopt);
 }
 
-TEST_F(StorageTest, CountsLaunchesAndStartsADamagedCounterAgainSilently) {
+TEST_F(StorageTest, CountsLaunchesAndTakesADamagedCounterFromItsTwin) {
     app.restart();
     EXPECT_EQ(app.document("launchNum"), "3");
-    app.writeDocument("launchNum", "");
+    for (const char* damaged : {"", "1e309", "inf", "0x10", "2.5", "-3"}) {
+        app.writeDocument("launchNum", damaged);
+        app.writeDocument("launchNum_backup", "3");
+        app.restart();
+        EXPECT_EQ(app.document("launchNum"), "4") << damaged;
+        EXPECT_TRUE(app.waitFor("Сохранение в файле launchNum повреждено. Загрузка резервной версии."));
+        app.answerDialog("Ок");
+    }
+    app.writeDocument("launchNum", "inf");
+    app.writeDocument("launchNum_backup", "inf");
     app.restart();
-    app.wait(1s);
-    EXPECT_EQ(app.document("launchNum"), "2");
-    EXPECT_FALSE(app->dialogs.activeMessage());
+    EXPECT_EQ(app.document("launchNum"), "2") << "Counted again from the first launch.";
 }
 
 TEST_F(StorageTest, WritesTwinsInOrderHalfASecondApart) {
@@ -127,44 +134,58 @@ TEST_F(StorageTest, RefusesKeysThatAreNoFileNames) {
     EXPECT_FALSE(exists(app.directories().documents.parent_path() / "outside"));
 }
 
-TEST_F(StorageTest, RestoresFromTheTwinOnlyWhatIsDamaged) {
+TEST_F(StorageTest, RestoresFromTheTwinOnlyWhatIsDamagedAndWritesItBack) {
     using Text = std::optional<std::string>;
     enum class Report { None, Restored, TwinDamaged };
+    struct Read {
+        Value answer;
+        Report report;
+    };
     const struct {
         std::string key;
-        Text file, twin, text;
-        Report textReport;
-        Value json;
-        Report jsonReport;
-        std::optional<double> number;
-        Report numberReport;
+        Text file, twin;
+        Read text, json, number;
     } cases[] = {
-        {"sound", "1", "2", "1", Report::None, 1, Report::None, 1, Report::None},
-        {"absent", {}, {}, {}, Report::None, false, Report::None, {}, Report::None},
-        {"missing", {}, "2", "2", Report::Restored, 2, Report::Restored, 2, Report::Restored},
-        {"empty", "", "2", "2", Report::Restored, 2, Report::Restored, 2, Report::Restored},
-        {"cut", "[1,", "2", "[1,", Report::None, 2, Report::Restored, 2, Report::Restored},
-        {"null", "null", "2", "null", Report::None, {}, Report::None, 2, Report::Restored},
-        {"alone", "", {}, "", Report::None, {}, Report::None, {}, Report::None},
-        {"both", "", "", "", Report::TwinDamaged, {}, Report::TwinDamaged, {}, Report::TwinDamaged},
-        {"bothCut", "", "[1,", "[1,", Report::Restored, {}, Report::TwinDamaged, {}, Report::TwinDamaged},
-        {"story7cover", "", "2", "", Report::None, {}, Report::None, {}, Report::None},
-        {"garbled", "\x01\xff", "4", "\x01\xff", Report::None, 4, Report::Restored, 4, Report::Restored},
+        {"sound", "1", "2", {"1", Report::None}, {1, Report::None}, {1, Report::None}},
+        {"absent", {}, {}, {{}, Report::None}, {false, Report::None}, {{}, Report::None}},
+        {"missing", {}, "2", {"2", Report::Restored}, {2, Report::Restored}, {2, Report::Restored}},
+        {"empty", "", "2", {"2", Report::Restored}, {2, Report::Restored}, {2, Report::Restored}},
+        {"cut", "[1,", "2", {"[1,", Report::None}, {2, Report::Restored}, {2, Report::Restored}},
+        {"null", "null", "2", {"null", Report::None}, {{}, Report::None}, {2, Report::Restored}},
+        {"hex", "0x10", "2", {"0x10", Report::None}, {2, Report::Restored}, {2, Report::Restored}},
+        {"alone", "", {}, {"", Report::None}, {{}, Report::None}, {{}, Report::None}},
+        {"both", "", "", {"", Report::TwinDamaged}, {{}, Report::TwinDamaged}, {{}, Report::TwinDamaged}},
+        {"bothCut",
+         "",
+         "[1,",
+         {"[1,", Report::Restored},
+         {{}, Report::TwinDamaged},
+         {{}, Report::TwinDamaged}},
+        {"story7cover", "", "2", {"", Report::None}, {{}, Report::None}, {{}, Report::None}},
+        {"garbled",
+         "\x01\xff",
+         "4",
+         {"\x01\xff", Report::None},
+         {4, Report::Restored},
+         {4, Report::Restored}},
     };
     Report report{};
     storage.onDamage(
         [&](const Damage& damage) { report = damage.twinDamaged ? Report::TwinDamaged : Report::Restored; });
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.key);
-        if (c.file) app.writeDocument(c.key, *c.file);
-        if (c.twin) app.writeDocument(c.key + "_backup", *c.twin);
-        EXPECT_EQ(storage.loadData(c.key), c.text);
-        EXPECT_EQ(std::exchange(report, Report::None), c.textReport);
-        EXPECT_EQ(storage.loadJson(c.key), c.json);
-        EXPECT_EQ(std::exchange(report, Report::None), c.jsonReport);
-        EXPECT_EQ(storage.loadNumber(c.key), c.number);
-        EXPECT_EQ(std::exchange(report, Report::None), c.numberReport);
-        EXPECT_EQ(app.document(c.key), c.file);
+        const auto read = [&](const char* kind, const Read& expected, const auto& load) {
+            SCOPED_TRACE(c.key + " by " + kind);
+            app.platform().files.remove(Directory::Documents, c.key);
+            if (c.file) app.writeDocument(c.key, *c.file);
+            if (c.twin) app.writeDocument(c.key + "_backup", *c.twin);
+            EXPECT_EQ(load(), expected.answer);
+            EXPECT_EQ(std::exchange(report, Report::None), expected.report);
+            EXPECT_EQ(app.document(c.key), expected.report == Report::Restored ? c.twin : c.file);
+            EXPECT_EQ(app.document(c.key + "_backup"), c.twin);
+        };
+        read("text", c.text, [&] { return Value(storage.loadData(c.key)); });
+        read("JSON", c.json, [&] { return storage.loadJson(c.key); });
+        read("number", c.number, [&] { return Value(storage.loadNumber(c.key)); });
     }
 }
 
@@ -226,7 +247,9 @@ TEST_F(StorageTest, TheTesterSwitchFailsAboutHalfTheJsonReads) {
 
 TEST(DamageNotice, DamageFoundAtStartIsToldInTheReadersLanguage) {
     TestCore app({.platform = {.bundle = shippedBundle()},
-                  .documents = {{"profile", "{\"langua"}, {"profile_backup", R"({"language": "en"})"}}});
+                  .documents = {
+                      {"profile", "{\"langua"},
+                      {"profile_backup", R"({"userIdGen3": "reader", "savesCount": 5, "language": "en"})"}}});
     EXPECT_FALSE(app->run.FIRSTLAUNCH);
     EXPECT_TRUE(app.waitFor("The save in the file profile is damaged. Loading its backup."));
     app.answerDialog("OK");

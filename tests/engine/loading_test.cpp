@@ -60,6 +60,44 @@ TEST(Loading, APlaceThatIsNoNumberIsTakenFromItsTwinAndKept) {
     EXPECT_EQ(app.document("story1001currentPage_backup"), "4");
 }
 
+TEST(Loading, AReadingStateOfTheWrongFormIsTakenFromItsTwinsAndKept) {
+    const std::map<std::string, std::pair<std::string, std::string>> damagedAndWhole = {
+        {"story1001currentPage", {"4.5", "3"}},
+        {"story1001tab", {"-1", "2"}},
+        {"story1001like", {"garbled", "1"}},
+        {"story1001superLike", {"7", "1"}},
+        {"story1001vars", {"[1, 2]", R"({"gold":5})"}},
+        {"story1001globalVars", {R"("tab")", R"({"tab":2,"seen":1})"}},
+        {"story1001pagesStack", {R"({"a":1})", "[1,[2,2]]"}},
+        {"story1001assocPagesStack", {"[1,2]", R"({"1":true,"2_2":true})"}},
+    };
+    TestCoreOptions options{.vault = {{"story1001", R"([{"id":1},{"id":2},{"id":3}])"}}};
+    for (const auto& [key, texts] : damagedAndWhole) {
+        options.documents[key] = texts.first;
+        options.documents[key + "_backup"] = texts.second;
+    }
+    TestEngine app(options);
+    app->progress.loadReadingState();
+    app->stories.loadStoryFromVault();
+
+    EXPECT_EQ(app->book.id, 3);
+    EXPECT_EQ(app->book.tab, 2);
+    EXPECT_EQ(app->book.like, 1);
+    EXPECT_EQ(app->book.superLike, 1);
+    EXPECT_EQ(app->variables.get("gold"), Value(5));
+    EXPECT_EQ(app->variables.get("global seen"), Value(1));
+    EXPECT_EQ(app->history.at(2), PageRef::inThread(2, 2));
+    EXPECT_TRUE(app->history.visited(Value(1)));
+    EXPECT_TRUE(app.waitFor("Загрузка резервной версии."));
+
+    app.wait(10s);
+    for (const auto& [key, texts] : damagedAndWhole) {
+        const auto stored = app.document(key);
+        EXPECT_NE(stored, texts.first) << key;
+        EXPECT_EQ(app.document(key + "_backup"), stored) << key;
+    }
+}
+
 TEST(Loading, ReloadsFunctionsOnlyFromAPageThatANumberNames) {
     const std::string book = R"([{"id":1},{"id":2,"answers":[{"var_add":["loads",1]}]}])";
     for (const std::string_view page : {R"("2")", "9", "2.5", "true"}) {

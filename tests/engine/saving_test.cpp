@@ -215,7 +215,9 @@ TEST_F(Saving, APartIsReadFromItsTwinAndWithoutEitherTheBookIsUnreadable) {
     ASSERT_TRUE(app.core().storage.deleteFile("story1001_part1"));
     app.writeDocument("story1001_part2", "[{");
     EXPECT_EQ(stored().count(), 1100);
+    EXPECT_EQ(app.document("story1001_part2"), app.document("story1001_part2_backup")) << "mended for good";
 
+    app.writeDocument("story1001_part2", "[{");
     app.writeDocument("story1001_part2_backup", "");
     EXPECT_FALSE(stored());
     ASSERT_TRUE(app.core().storage.deleteFileAndBackup("story1001_part2"));

@@ -24,6 +24,17 @@ protected:
         return setup;
     }
 
+    /// From the alert of a login that the server does not answer, until its verdict is in.
+    void openOverTheLoginForm() {
+        app.tap("Войти в аккаунт");
+        app.fillIn(app.inputs().at(0), "ann@example.com");
+        server.goAway();
+        app.tap("Войти");
+        ASSERT_TRUE(app.waitFor("Диагностика", 30s));
+        app.answerAlert("Диагностика");
+        ASSERT_TRUE(app.waitFor("Диагностика завершена"));
+    }
+
     void expectDot(std::string_view label, Color color) {
         const Bounds text = app.findText(label).contentBounds();
         const Color dot = app.pixelAt({text.left - 7.5 * app.m().screen.swx, text.center().y});
@@ -82,18 +93,25 @@ TEST_F(Diagnosis, ASilentSiteKeepsItsOwnDotWaitingAndClosingEndsTheWait) {
 }
 
 TEST_F(Diagnosis, OpensFromTheServerErrorAndHidesTheFormsFieldsUntilItCloses) {
-    app.tap("Войти в аккаунт");
-    app.fillIn(app.inputs().at(0), "ann@example.com");
-    server.goAway();
-    app.tap("Войти");
-    ASSERT_TRUE(app.waitFor("Диагностика", 30s));
-    app.answerAlert("Диагностика");
-    ASSERT_TRUE(app.waitFor("Диагностика завершена"));
+    ASSERT_NO_FATAL_FAILURE(openOverTheLoginForm());
     app.wait(1s);
     app.tap("Ok");
     EXPECT_TRUE(app.inputs().empty());
     app.tap("Закрыть");
     EXPECT_EQ(app.inputs().size(), 2);
+}
+
+TEST_F(Diagnosis, AfterATurnClosesBackOntoTheFormWithWhatWasTyped) {
+    ASSERT_NO_FATAL_FAILURE(openOverTheLoginForm());
+    app.turn(Orientation::Landscape);
+    app.wait(1s);
+    app.tap("Ok");
+    EXPECT_TRUE(app.inputs().empty()) << "the form's fields stay under the window";
+    app.tap("Закрыть");
+    app.wait(1s);
+    ASSERT_EQ(app.inputs().size(), 2) << app.describeScreen();
+    EXPECT_EQ(app.inputs().front().text(), "ann@example.com");
+    EXPECT_TRUE(app.shows("Войти"));
 }
 
 class HelpModules : public testing::Test {

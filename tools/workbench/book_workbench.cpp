@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/book_keys.h"
 #include "core/storage.h"
-#include "engine/book_keys.h"
 #include "platform/log.h"
 #include "script/json.h"
 #include "script/lua.h"

@@ -75,11 +75,15 @@ void goToPicked(Main& m, PageId page) {
     m.timers.after(kPickDelay, m.book.lifetime(), [&m, page] { m.pipeline.showPage(page); });
 }
 
+}  // namespace
+
 /// The bar of one page draw. A listener that changes the page destroys it, so none of those is a member.
 class BottomBar {
 public:
+    using Mode = Navigator::KeptBar::Mode;
+
     BottomBar(Main& m, const PageView& view, const Group& group)
-        : m(m), sizes_(m.screen, view), pageText_(view.scrollView), group_(group) {
+        : m(m), sizes_(m.screen, view), pageText_(view.scrollView), group_(group), page_(view.id) {
         drawButtons();
         drawSliders();
         drawPreview();
@@ -87,9 +91,25 @@ public:
         enter(Mode::Buttons);
     }
 
-private:
-    enum class Mode { Buttons, Navigator, Scroll };
+    Navigator::KeptBar kept() const {
+        return {.page = page_,
+                .mode = mode_,
+                .stripPage = strip_ ? strip_->pageInMiddle() : page_,
+                .typed = field_.text(),
+                .typing = field_.hasFocus()};
+    }
 
+    void restore(const Navigator::KeptBar& kept) {
+        if (kept.mode == Mode::Scroll) toggleScrollMode();
+        if (kept.mode != Mode::Navigator) return;
+        openNavigator();
+        strip_->bringTo(kept.stripPage, m.screen.sw / 2);
+        stripSlider_.setShare(strip_->share());
+        field_.setText(kept.typed);
+        if (kept.typing) field_.focus();
+    }
+
+private:
     void drawButtons() {
         const auto add = [this](const Group& parent, std::string label, double x, double width,
                                 Callback tap) {
@@ -151,15 +171,14 @@ private:
         // The second size is the largest at which the placeholder fits.
         const double fontSize = std::min(0.85 * screen.defaultFontSize, fieldWidth / 14);
         goTo_ = Group::create(group_, {.x = screen.sw / 2, .y = screen.centerY / 14});
-        const TextInput field =
-            m.zr_interface.newTextField(goTo_, {.x = -buttonWidth / 2,
-                                                .width = fieldWidth,
-                                                .height = height,
-                                                .type = InputType::Number,
-                                                .fontSize = fontSize,
-                                                .placeholder = m.Rus("Введите номер страницы")});
-        const auto go = [&m = m, field] { goToTyped(m, field.text()); };
-        field.onInput([go](const InputEvent& event) {
+        field_ = m.zr_interface.newTextField(goTo_, {.x = -buttonWidth / 2,
+                                                     .width = fieldWidth,
+                                                     .height = height,
+                                                     .type = InputType::Number,
+                                                     .fontSize = fontSize,
+                                                     .placeholder = m.Rus("Введите номер страницы")});
+        const auto go = [&m = m, field = field_] { goToTyped(m, field.text()); };
+        field_.onInput([go](const InputEvent& event) {
             if (event.phase == InputPhase::Submitted) go();
         });
         drawLightButton(m, goTo_,
@@ -269,14 +288,25 @@ private:
     Text previewText_;
     Timer previewEnd_;
     Group goTo_;
+    TextInput field_;
+    PageId page_;
 };
 
-}  // namespace
-
 void Navigator::drawBottomBar(const PageView& view) {
+    const std::optional<KeptBar> kept = std::exchange(kept_, std::nullopt);
     const Group group = Group::create(view.group);
+    const auto bar = std::make_shared<BottomBar>(m, view, group);
+    if (kept && kept->page == view.id && view.args.options.noCalc) bar->restore(*kept);
+    bar_ = bar;
     // The listener holds the bar for as long as the group exists, and keeps the bar's taps from the page.
-    group.onTap([bar = std::make_shared<BottomBar>(m, view, group)] {});
+    group.onTap([bar] {});
+}
+
+void Navigator::keepOpenBar() {
+    const std::shared_ptr<BottomBar> bar = bar_.lock();
+    if (!bar) return;
+    KeptBar kept = bar->kept();
+    kept_ = kept.mode == KeptBar::Mode::Buttons ? std::nullopt : std::optional(std::move(kept));
 }
 
 }  // namespace moon

@@ -23,6 +23,7 @@ void tell(Main& m, std::string_view header, std::string_view text, std::string_v
 
 SearchScreen::SearchScreen(Main& m) : m(m) {
     offerSearchToScripts(m);
+    m.relayout.add(*this, Depth::Window);
 }
 
 void SearchScreen::searchInQuestInterface() {
@@ -40,26 +41,40 @@ void SearchScreen::searchInQuestInterface() {
                         .restore = [this] { restore(); }});
 }
 
-void SearchScreen::relayout() {
-    if (!searchGroup_) return;
+void SearchScreen::keep() {
+    onShow_ = static_cast<bool>(searchGroup_);
+}
+
+void SearchScreen::bringBack() {
+    if (!std::exchange(onShow_, false) || !searchGroup_) return;
+    const bool changed = changedPages_;
     const Group old = std::exchange(searchGroup_, {});
     const SearchForm filled = form_;
     searchInQuestInterface();
     form_.takeOver(filled);
+    changedPages_ = changed;
     old.remove();
 }
 
 void SearchScreen::close() {
+    const bool wasOpen = static_cast<bool>(searchGroup_);
     searchGroup_.remove();
     coveredPage_.setVisible(true);
     // A screen drawn meanwhile has the key, and keeps it.
     if (m.back.screenHandler() == closeByKey_) m.back.install(keptBackHandler_);
+    if (!std::exchange(changedPages_, false) || !wasOpen) return;
+    // The page beneath was drawn from the pages as they were before.
+    if (coveredPage_ && coveredPage_ == m.pipeline.view() && m.book.currentPage) {
+        m.pipeline.showPageNew(
+            {.id = *m.book.currentPage, .zr_transition = Arrival::Instant, .noCalc = true});
+    }
 }
 
 void SearchScreen::search() {
     const SearchParams params = form_.params();
     if (!accepts(params) || (params.replace && !writeBackup())) return;
     std::vector<SearchHit> hits = searchInQuest(m.book.pages(), params);
+    if (params.replace && !hits.empty()) changedPages_ = true;
     m.stories.saveStory(Save::Hard);
     showSearchReport(m, {.hits = std::move(hits),
                          .replaced = params.replace.has_value(),
@@ -92,6 +107,7 @@ void SearchScreen::restore() {
     }
     // A write that fails is reported by the save itself.
     if (!m.stories.restorePages(backup)) return;
+    changedPages_ = true;
     tell(m, "Квест успешно восстановлен!",
          "Ваш квест успешно восстановлен! Не забудьте сохранить его на сервер.", "ОК");
 }

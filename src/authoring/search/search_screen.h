@@ -2,6 +2,7 @@
 
 #include "authoring/search/search_form.h"
 #include "core/back_handlers.h"
+#include "core/ui/relayout.h"
 
 namespace moon {
 
@@ -9,17 +10,19 @@ struct Main;
 
 /// The author's screen for search and replace across the open book. Each replacement first copies
 /// all pages to the book's one backup, which the same screen restores.
-class SearchScreen {
+class SearchScreen final : public Keeper {
 public:
     /// Also offers the search to scripts.
     explicit SearchScreen(Main& m);
 
     /// Opens the screen, empty, over the page.
     void searchInQuestInterface();
-    /// Draws the screen afresh when it is open, for new screen metrics, with what was typed into it.
-    void relayout();
+    /// The open screen is drawn afresh over the page, with what was typed into it.
+    void keep() override;
+    void bringBack() override;
 
 private:
+    /// Shows the page beneath again, drawn anew when a replacement or a restore has changed the book.
     void close();
     void search();
     bool accepts(const SearchParams& params);
@@ -34,6 +37,8 @@ private:
     Group coveredPage_;
     const BackHandler closeByKey_ = [this] { close(); };
     BackHandler keptBackHandler_;
+    bool onShow_ = false;
+    bool changedPages_ = false;
 };
 
 }  // namespace moon

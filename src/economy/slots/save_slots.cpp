@@ -140,12 +140,15 @@ void SaveSlots::confirmLoad(const Slot& slot) {
 }
 
 void SaveSlots::loadSlot(const Slot& slot) {
-    if (!m.progress.restore(files().read(slot))) {
-        m.dialogs.showError(m.Rus("Не удалось прочитать сохранение. Текущий прогресс не изменён."));
-        return;
-    }
-    closeWindowSoon();
-    showPageAgain(m, m.history.top());
+    // The slot's history must not take in the page of a change under way.
+    m.pipeline.startChange([this, slot] {
+        if (!m.progress.restore(files().read(slot))) {
+            m.dialogs.showError(m.Rus("Не удалось прочитать сохранение. Текущий прогресс не изменён."));
+            return;
+        }
+        closeWindowSoon();
+        showPageAgain(m, m.history.top());
+    });
 }
 
 void SaveSlots::confirmDelete(const Slot& slot) {

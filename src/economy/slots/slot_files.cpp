@@ -1,7 +1,7 @@
 #include "economy/slots/slot_files.h"
 
+#include "core/book_keys.h"
 #include "core/core.h"
-#include "engine/book_keys.h"
 
 namespace moon {
 namespace {

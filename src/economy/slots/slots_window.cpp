@@ -17,9 +17,23 @@ constexpr double kHiddenScale = 0.8;
 }  // namespace
 
 SlotsWindow::SlotsWindow(Main& m) : m(m) {
-    m.scene.onOrientation({}, [this](const Orientation&) {
-        if (isOpen() && !closing_.pending()) draw();
-    });
+    m.relayout.add(*this, Depth::Window);
+}
+
+void SlotsWindow::keep() {
+    onShow_ = isOpen() && !closing_.pending();
+    keptField_.reset();
+    if (onShow_ && field_) keptField_ = KeptField{.field = fieldKind_, .typed = input_.text()};
+}
+
+void SlotsWindow::bringBack() {
+    if (!std::exchange(onShow_, false)) return;
+    draw();
+    const std::optional<KeptField> kept = std::exchange(keptField_, std::nullopt);
+    if (!kept) return;
+    openField(kept->field);
+    input_.setText(kept->typed);
+    filterSlots(kept->typed);
 }
 
 double SlotsWindow::gap() const {
@@ -152,14 +166,15 @@ void SlotsWindow::openField(Field field) {
     const double height = title_.height() + gap();
     const double placeOfCreateButton = title_.height() + 2 * gap() + height / 2;
     field_ = Group::create(column_, {.y = saving() ? placeOfCreateButton : 0.4 * placeOfCreateButton});
+    fieldKind_ = field;
 
-    const TextInput input = m.zr_interface.newTextBox(field_,
-                                                      {.x = -width / 2,
-                                                       .width = 0.7 * width,
-                                                       .height = height,
-                                                       .anchor = anchor::kLeft,
-                                                       .fontSize = 1.1 * m.screen.fontSize},
-                                                      Toolbar::Suppressed);
+    const TextInput input = input_ = m.zr_interface.newTextBox(field_,
+                                                               {.x = -width / 2,
+                                                                .width = 0.7 * width,
+                                                                .height = height,
+                                                                .anchor = anchor::kLeft,
+                                                                .fontSize = 1.1 * m.screen.fontSize},
+                                                               Toolbar::Suppressed);
     input.onInput([this, input](const InputEvent& event) {
         input.setText(fitSlotName(m.book.storyName(), nextSlotNumber(contents_.slots), event.text));
         if (event.phase == InputPhase::Editing) filterSlots(input.text());

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/ui/relayout.h"
 #include "economy/slots/slot.h"
 #include "economy/slots/window_button.h"
 #include "platform/controls/text_input.h"
@@ -14,7 +16,7 @@ enum class SlotsMode { Save, Load };
 
 /// The list of a book's slots, with a field to name a new one or to search. It reports what the
 /// reader does and changes nothing itself.
-class SlotsWindow {
+class SlotsWindow final : public Keeper {
 public:
     struct Contents {
         SlotsMode mode = SlotsMode::Save;
@@ -39,8 +41,17 @@ public:
     /// The slot's button stays in its place, pale and deaf.
     void showAsDeleted(const Slot& slot);
 
+    /// The open window is drawn anew, with its field and what was typed into it.
+    void keep() override;
+    void bringBack() override;
+
 private:
     enum class Field { Name, Search };
+
+    struct KeptField {
+        Field field = Field::Name;
+        std::string typed;
+    };
 
     struct Row {
         Slot slot;
@@ -82,6 +93,10 @@ private:
     Node magnifier_;
     Node createButton_;
     Group field_;
+    Field fieldKind_ = Field::Name;
+    TextInput input_;
+    bool onShow_ = false;
+    std::optional<KeptField> keptField_;
     double rowsTop_ = 0;
     std::vector<Row> rows_;
 };

@@ -57,6 +57,10 @@ MenuLayout menuLayout(const Main& m) {
 
 }  // namespace
 
+Catalogue::Catalogue(Main& m) : m(m) {
+    m.relayout.add(*this, Depth::Screen);
+}
+
 void Catalogue::showMyBooks() {
     m.server.lists.loadMyBooks(shownBy(*this));
 }
@@ -88,31 +92,51 @@ void Catalogue::showBooks(const std::optional<CatalogueAnswer>& answer) {
     }
 
     clearStage();
-    booksGroup = m.zr_interface.newGroup();
-    m.transitions.from(booksGroup,
-                       {.time = 750ms, .delay = 500ms, .x = m.screen.real_sw, .easing = Easing::InOutQuad});
-    // Shelves that are kept under a book would come back in the old layout.
-    m.scene.onOrientation(booksGroup, [this](Orientation) {
-        if (!booksGroup.shown()) refreshBooksGroup();
-    });
     m.timers.after(kLockTime, [this] { m.busy.lockOut(); });
-
-    const bool cards = answer && answer->kind == Kind::Cards;
-    const TileMode mode = !answer                         ? TileMode::Collection
-                          : answer->kind == Kind::MyBooks ? TileMode::Author
-                                                          : TileMode::Reader;
-    const auto view = std::make_shared<ShelvesView>(m, booksGroup, mode);
-    drawBars(view->column(), cards);
     if (answer && lastAllBooksCommand != ListCommand::MyBooks &&
         lastAllBooksCommand != ListCommand::BestOnly) {
         m.server.readers.loadCommentsAnswers([this](const auto& replies) { announceNewAnswers(m, replies); });
     }
 
-    std::vector<Shelf> shelves = shelvesOf(answer);
-    if (shelves.empty()) shelves.push_back(emptyShelf());
-    if (mode == TileMode::Reader) saveQuickBooksLater(shelves);
-    view->show(std::move(shelves));
-    if (!cards) m.timers.after(kSlideUpDelay, booksGroup, [view] { view->slideUp(); });
+    const bool cards = answer && answer->kind == Kind::Cards;
+    shown_ = {.mode = !answer                         ? TileMode::Collection
+                      : answer->kind == Kind::MyBooks ? TileMode::Author
+                                                      : TileMode::Reader,
+              .cards = cards,
+              .shelves = shelvesOf(answer),
+              .backToBook = std::exchange(previosBookId, std::nullopt)};
+    if (shown_.shelves.empty()) shown_.shelves.push_back(emptyShelf());
+    if (shown_.mode == TileMode::Reader) saveQuickBooksLater(shown_.shelves);
+    drawShelves(Entrance::Slide);
+}
+
+void Catalogue::keep() {
+    // Shelves that are kept under a book would come back in the old layout.
+    onShow_ = booksGroup && booksGroup.shown();
+}
+
+void Catalogue::bringBack() {
+    if (!booksGroup) return;
+    if (!std::exchange(onShow_, false)) return refreshBooksGroup();
+    refreshBooksGroup();
+    drawShelves(Entrance::AtOnce);
+}
+
+void Catalogue::drawShelves(Entrance entrance) {
+    booksGroup = m.zr_interface.newGroup();
+    if (entrance == Entrance::Slide) {
+        m.transitions.from(
+            booksGroup, {.time = 750ms, .delay = 500ms, .x = m.screen.real_sw, .easing = Easing::InOutQuad});
+    }
+    const auto view = std::make_shared<ShelvesView>(m, booksGroup, shown_.mode);
+    drawBars(view->column(), shown_.cards);
+    view->show(shown_.shelves);
+    if (shown_.cards) return;
+    if (entrance == Entrance::Slide) {
+        m.timers.after(kSlideUpDelay, booksGroup, [view] { view->slideUp(); });
+    } else {
+        view->slideUp();
+    }
 }
 
 void Catalogue::clearStage() {
@@ -167,7 +191,7 @@ void Catalogue::drawBars(const Group& column, bool cards) {
         bars.button(m.Rus("Скрывать купленные: ") + state, -7, [this] { flipHideBought(); });
     }
 
-    const auto book = std::exchange(previosBookId, std::nullopt);
+    const std::optional<BookId> book = shown_.backToBook;
     const Callback back = [this, book] { book ? returnToBook(*book) : show_books_back_func(); };
     m.back.install(back);
     if (m.book.canEdit || lastAllBooksCommand == ListCommand::MyBooks) {

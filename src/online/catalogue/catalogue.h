@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "core/book_id.h"
+#include "core/ui/relayout.h"
+#include "online/catalogue/book_tile.h"
+#include "online/catalogue/shelves.h"
 #include "platform/clock.h"
 #include "platform/scene/group.h"
 
@@ -18,9 +21,14 @@ struct Shelf;
 enum class ListCommand { None, BestOnly, OnlineOnly, MyBooks };
 
 /// The screen with the shelves of books. Delayed work of a screen is owned by its group and ends with it.
-class Catalogue {
+class Catalogue final : public Keeper {
 public:
-    explicit Catalogue(Main& m) : m(m) {}
+    explicit Catalogue(Main& m);
+
+    /// The screen on show is drawn anew with the same shelves, and asks nothing of the server. One
+    /// kept under a book is let go.
+    void keep() override;
+    void bringBack() override;
 
     /// Closes the open book and replaces the screen. Without a list it shows the reader's collection,
     /// or the main menu when that is empty or the list was an author's. It releases the busy lock.
@@ -60,7 +68,18 @@ public:
     std::optional<BookId> previosBookId;
 
 private:
+    enum class Entrance { Slide, AtOnce };
+
+    /// What the screen on show was drawn from.
+    struct Shown {
+        TileMode mode = TileMode::Reader;
+        bool cards = false;
+        std::vector<Shelf> shelves;
+        std::optional<BookId> backToBook;
+    };
+
     void clearStage();
+    void drawShelves(Entrance entrance);
     std::vector<Shelf> shelvesOf(const std::optional<CatalogueAnswer>& answer);
     void saveQuickBooksLater(const std::vector<Shelf>& shelves);
 
@@ -70,6 +89,8 @@ private:
     void slideAway(Milliseconds time);
 
     Main& m;
+    Shown shown_;
+    bool onShow_ = false;
 };
 
 }  // namespace moon

@@ -1,9 +1,9 @@
 #include "online/catalogue/news.h"
 
+#include "core/book_keys.h"
 #include "core/core.h"
 #include "core/main.h"
 #include "economy/notices.h"
-#include "engine/book_keys.h"
 
 namespace moon {
 namespace {

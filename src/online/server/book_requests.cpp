@@ -74,7 +74,7 @@ void BookRequests::updateExactBook(const OpenBook& book, const std::function<voi
     form::Fields fields{{"json", json::encode(pages)},
                         {"first_page", json::encode(pages[kFirstPage])},
                         {"name", book.name},
-                        {"state", std::to_string(static_cast<int>(book.state))},
+                        {"state", std::to_string(static_cast<int>(book.stateToUpload()))},
                         idField(book.bookId().value_or(0))};
     if (const auto cover = m.profile.cover()) fields.emplace_back("cover", *cover);
     if (const auto genre = m.profile.currentEditGenre()) fields.emplace_back("genre", *genre);

@@ -10,6 +10,7 @@
 #include "online/server/server_client.h"
 #include "script/json.h"
 #include "shell/busy_lock.h"
+#include "shell/forms/forms.h"
 #include "shell/main_menu.h"
 
 namespace moon {
@@ -93,12 +94,15 @@ Callback Transport::announceDropped() const {
 }
 
 void Transport::askToLogInAgain() {
-    const auto logIn = [this] {
+    // The same e-mail is offered, and an author goes back to the book afterwards.
+    const LoginAgain again{.email = m.account.email.value_or(""),
+                           .book = m.book.canEdit ? m.book.bookId() : std::nullopt};
+    const auto logIn = [this, again] {
         forgetAccount(m.core);
         m.profile.record().erase("login");
         m.profile.updateProfile();
         // Asked from any screen, a page among them: the login window takes its place.
-        m.timers.after(100ms, [this] { m.mainMenu.resetAll([this] { m.mainMenu.logInFunc(); }); });
+        m.timers.after(100ms, [this, again] { m.mainMenu.logInAgain(again); });
     };
     m.busy.lockOut();
     m.dialogs.showMessage({

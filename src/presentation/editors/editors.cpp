@@ -11,11 +11,20 @@
 #include "presentation/editors/answer/reader_input.h"
 #include "presentation/editors/letters/letter_editor.h"
 #include "presentation/editors/page_text_editor.h"
+#include "presentation/page/page_screen.h"
 
 namespace moon {
 
 void Editors::drawPageTextEditor(const std::shared_ptr<PageView>& view) {
-    if (m.book.canEdit) addPageTextEditor(m, view);
+    std::optional<KeptPageText> kept = std::exchange(keptPageText_, std::nullopt);
+    if (!m.book.canEdit) return;
+    std::optional<std::string> draft;
+    if (kept && isRedrawOf(*view, kept->page)) draft = std::move(kept->draft);
+    pageTextEditor_ = PageTextEditor::add(m, view, draft);
+}
+
+bool Editors::isRedrawOf(const PageView& view, PageId page) const {
+    return view.id == page && view.args.options.noCalc;
 }
 
 Callback Editors::attachAnswerEditor(const SharedButton& button) {
@@ -60,39 +69,65 @@ void Editors::noteOpenBox(const SharedButton& button, const TextInput& box) {
     if (box && !known) openBoxes_.push_back({button, box});
 }
 
+Editors::EntryKey Editors::EntryKey::of(const AnswerListEntry& entry, int position, bool authoring) {
+    return {.kind = entry.kind,
+            .pagePosition = authoring && entry.regular ? std::optional(position) : std::nullopt,
+            .userId = entry.userId,
+            .text = entry.answer.text()};
+}
+
+Editors::EntryKey Editors::EntryKey::of(const AnswerButton& button, bool authoring) {
+    return of(button.entry(), button.position, authoring);
+}
+
 void Editors::keepOpenBoxes() {
+    const PageView& onShow = m.page.view();
+    // A page that another screen hides would bring its boxes out over that screen.
+    if (!onShow.group || !onShow.group.visible()) return;
     std::vector<KeptBox> kept;
     for (const OpenBox& open : openBoxes_) {
         const SharedButton button = open.button.lock();
-        if (!open.box || !button || button->draw->ended()) continue;
-        kept.push_back({.page = button->page().id,
-                        .position = button->position,
-                        .entryText = button->real_text,
+        if (!open.box || !button || &button->page() != &onShow) continue;
+        kept.push_back({.page = onShow.id,
+                        .entry = EntryKey::of(*button, m.book.canEdit),
                         .typed = open.box.text(),
                         .visible = open.box.visible()});
     }
-    // Those that a turn came too soon for are still to open.
+    // Those whose entries a second redraw came too soon for are still to open.
     for (KeptBox& waiting : keptBoxes_) {
-        const bool open = std::ranges::any_of(kept, [&](const KeptBox& box) {
-            return box.page == waiting.page && box.position == waiting.position;
-        });
-        if (!open) kept.push_back(std::move(waiting));
+        const bool open = std::ranges::any_of(
+            kept, [&](const KeptBox& box) { return box.page == waiting.page && box.entry == waiting.entry; });
+        if (!open && waiting.page == onShow.id) kept.push_back(std::move(waiting));
     }
     keptBoxes_ = std::move(kept);
     keptFor_.reset();
+    const auto editor = pageTextEditor_.lock();
+    std::optional<std::string> draft = editor ? editor->draft() : std::nullopt;
+    keptPageText_.reset();
+    if (draft) keptPageText_ = KeptPageText{.page = onShow.id, .draft = std::move(*draft)};
+}
+
+void Editors::claimKeptFor(const std::shared_ptr<AnswerDraw>& draw) {
+    keptFor_ = draw;
+    if (!isRedrawOf(*draw->page, keptBoxes_.front().page)) return keptBoxes_.clear();
+    // A box whose entry this draw does not have would open later, over what was typed since.
+    const std::vector<AnswerListEntry>& entries = draw->list.entries;
+    std::vector<EntryKey> drawn;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        drawn.push_back(EntryKey::of(entries[i], static_cast<int>(i) + 1, m.book.canEdit));
+    std::erase_if(keptBoxes_,
+                  [&](const KeptBox& box) { return std::ranges::find(drawn, box.entry) == drawn.end(); });
 }
 
 std::optional<Editors::KeptBox> Editors::takeKeptBox(const AnswerButton& button) {
     if (keptBoxes_.empty()) return {};
-    if (!keptFor_) keptFor_ = button.draw;
+    if (!keptFor_) claimKeptFor(button.draw);
     if (keptFor_->lock() != button.draw) {
         keptBoxes_.clear();
         return {};
     }
-    const auto kept = std::ranges::find_if(keptBoxes_, [&](const KeptBox& box) {
-        return box.page == button.page().id && box.position == button.position &&
-               box.entryText == button.real_text;
-    });
+    const EntryKey entry = EntryKey::of(button, m.book.canEdit);
+    const auto kept = std::ranges::find(keptBoxes_, entry, &KeptBox::entry);
     if (kept == keptBoxes_.end()) return {};
     KeptBox taken = std::move(*kept);
     keptBoxes_.erase(kept);

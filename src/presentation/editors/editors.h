@@ -8,12 +8,14 @@
 
 #include "platform/controls/text_input.h"
 #include "platform/timers.h"
+#include "presentation/answers/answer_list.h"
 #include "presentation/editors/editor_timers.h"
 #include "presentation/page/page_view.h"
 
 namespace moon {
 
 struct AnswerButton;
+class PageTextEditor;
 struct AnswerDraw;
 struct Main;
 
@@ -38,8 +40,9 @@ public:
 
     void cancelFixEditGroupTimers();
 
-    /// Before the page on show is drawn anew for new screen metrics: the boxes open on it open again
-    /// over the same entries of its next draw, with what was typed into them.
+    /// Before the page on show is drawn again without its calculations: the boxes open on it, the page
+    /// text editor among them, open again over the entries that they belong to, with what was typed
+    /// into them. A draw of anything else lets them go, and so does an entry that the new draw lacks.
     void keepOpenBoxes();
 
 private:
@@ -51,18 +54,38 @@ private:
         TextInput box;
     };
 
+    /// What a box belongs to, whatever place its entry takes in a draw.
+    struct EntryKey {
+        EntryKind kind = EntryKind::Ordinary;
+        /// Of an author's entry from the page, which keeps its place there.
+        std::optional<int> pagePosition;
+        std::optional<std::string> userId;
+        std::string text;
+
+        static EntryKey of(const AnswerListEntry& entry, int position, bool authoring);
+        static EntryKey of(const AnswerButton& button, bool authoring);
+        bool operator==(const EntryKey&) const = default;
+    };
+
     struct KeptBox {
         PageId page = kFirstPage;
-        int position = 0;
-        std::string entryText;
+        EntryKey entry;
         std::string typed;
         bool visible = true;
+    };
+
+    struct KeptPageText {
+        PageId page = kFirstPage;
+        std::string draft;
     };
 
     Opener openerFor(const std::shared_ptr<AnswerButton>& button);
     void noteOpenBox(const std::shared_ptr<AnswerButton>& button, const TextInput& box);
     /// Also lets go of kept boxes that a draw of another page has made stale.
     std::optional<KeptBox> takeKeptBox(const AnswerButton& button);
+    /// Lets go of what was kept unless this draw draws the kept page again.
+    void claimKeptFor(const std::shared_ptr<AnswerDraw>& draw);
+    bool isRedrawOf(const PageView& view, PageId page) const;
 
     Main& m;
     EditorTimers timers_;
@@ -70,6 +93,8 @@ private:
     std::vector<KeptBox> keptBoxes_;
     /// The draw that the kept boxes open on: the first to come after they were kept.
     std::optional<std::weak_ptr<AnswerDraw>> keptFor_;
+    std::weak_ptr<PageTextEditor> pageTextEditor_;
+    std::optional<KeptPageText> keptPageText_;
 };
 
 }  // namespace moon

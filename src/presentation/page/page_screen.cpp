@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "authoring/navigator/navigator.h"
 #include "authoring/top_controls.h"
 #include "core/core.h"
 #include "core/main.h"
@@ -142,6 +143,31 @@ void drawAnnotation(Main& m, PageView& view) {
 
 PageScreen::PageScreen(Main& m) : m(m) {
     offerToScripts();
+    m.relayout.add(*this, Depth::Screen);
+}
+
+void PageScreen::keep() {
+    onShow_ = m.pipeline.view() && m.book.currentPage;
+}
+
+void PageScreen::bringBack() {
+    if (!std::exchange(onShow_, false)) return;
+    keepWhatIsOpen();
+    m.pipeline.goAway();
+    m.pipeline.showPageNew({.id = *m.book.currentPage,
+                            .zr_transition = Arrival::Appear,
+                            .noCalc = true,
+                            .isNewDemoPage = m.book.isDemoPage});
+}
+
+void PageScreen::redrawPage(Arrival kind) {
+    keepWhatIsOpen();
+    m.pipeline.showPageNew({.id = m.book.currentPage, .zr_transition = kind, .noCalc = true});
+}
+
+void PageScreen::keepWhatIsOpen() {
+    m.editors.keepOpenBoxes();
+    m.navigator.keepOpenBar();
 }
 
 void PageScreen::offerToScripts() {

@@ -1,5 +1,8 @@
 #include "core/core.h"
 #include "core/main.h"
+#include "engine/engine.h"
+#include "online/catalogue/catalogue.h"
+#include "online/catalogue/launcher.h"
 #include "online/server/server_client.h"
 #include "shell/busy_lock.h"
 #include "shell/forms/forms.h"
@@ -20,9 +23,10 @@ void Forms::showAuthWindow() {
     form.button(m.Rus("Зарегистрировать писателя"), 90, [this, window] { m.mainMenu.registerFunc(window); });
 }
 
-void Forms::showLoginWindow(AccountForm kind) {
-    const Form form = open([this, kind] { showLoginWindow(kind); });
-    const TextInput email = form.field(m.Rus("Введите email"), 12, {.type = InputType::Email});
+void Forms::showLoginWindow(AccountForm kind, const LoginAgain& again) {
+    const Form form = open([this, kind, again] { showLoginWindow(kind, again); });
+    const TextInput email =
+        form.field(m.Rus("Введите email"), 12, {.text = again.email, .type = InputType::Email});
     const TextInput password = form.passwordField(m.Rus("Введите пароль"), 29);
     onSubmit(email, [password] { password.focus(); });
     addMainMenuButton(form, 77.5);
@@ -39,7 +43,7 @@ void Forms::showLoginWindow(AccountForm kind) {
         return;
     }
 
-    const Callback send = [=, this] { logIn(email, password); };
+    const Callback send = [=, this] { logIn(email, password, again); };
     onSubmit(password, send);
     form.button(m.Rus("Войти"), 47, send);
     if (m.edition.WINDOWS_BUILD) {
@@ -50,7 +54,7 @@ void Forms::showLoginWindow(AccountForm kind) {
     form.button(m.Rus("Забыли пароль?"), 92.5, [this] { restorePassword(); });
 }
 
-void Forms::logIn(const TextInput& email, const TextInput& password) {
+void Forms::logIn(const TextInput& email, const TextInput& password, const LoginAgain& again) {
     if (!m.busy.isntLocked()) return;
     const std::string wrongPair = m.Rus("Неверный email или пароль.");
     if (email.text().size() < 2) return refuseAccount(wrongPair);
@@ -64,8 +68,19 @@ void Forms::logIn(const TextInput& email, const TextInput& password) {
                                      known.username = profile["username"].asText();
                                      rememberAccount(m.core, std::move(known));
                                      if (profile) m.profile.replace(profile);
-                                     m.mainMenu.showMainMenu();
+                                     again.book ? returnToBook(*again.book) : m.mainMenu.showMainMenu();
                                  });
+}
+
+void Forms::returnToBook(BookId book) {
+    // The profile that the login brought may not list the book yet, and it may have gone elsewhere.
+    m.server.lists.loadMyBooks([this, book](const std::optional<CatalogueAnswer>& list) {
+        if (!m.profile.isOwnBook(book)) return m.catalogue.showBooks(list);
+        m.mainMenu.slideMenuOut();
+        m.book.canEdit = true;
+        // Its loading releases the busy lock.
+        m.launcher.reopen(book);
+    });
 }
 
 void Forms::registerAccount(const Account& account) {

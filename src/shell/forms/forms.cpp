@@ -24,16 +24,23 @@ Form Forms::newForm(Callback drawAgain) {
     return {m, shown_};
 }
 
-bool Forms::redraw() {
-    const Group form = shown_;
-    if (!form || form != m.mainMenu.menuGroup) return false;
-    const TypedInputs typed = TypedInputs::of(form);
-    form.remove();
+Forms::Forms(Main& m) : m(m) {
+    m.relayout.add(*this, Depth::Screen);
+}
+
+void Forms::keep() {
+    kept_.reset();
+    if (shown_ && shown_ == m.mainMenu.menuGroup) kept_ = TypedInputs::of(shown_);
+}
+
+void Forms::bringBack() {
+    const std::optional<TypedInputs> typed = std::exchange(kept_, std::nullopt);
+    if (!typed) return;
+    shown_.remove();
     // Drawing replaces the member.
     const Callback draw = drawAgain_;
     draw();
-    typed.restoreInto(shown_);
-    return true;
+    typed->restoreInto(shown_);
 }
 
 void Forms::addMainMenuButton(const Form& form, double y) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/book_id.h"
+#include "core/ui/relayout.h"
+#include "core/ui/typed_inputs.h"
 #include "shell/forms/form.h"
 
 namespace moon {
@@ -11,15 +15,23 @@ struct Main;
 
 enum class AccountForm { Login, Registration };
 
+/// A login that the server asked for when it refused the stored account.
+struct LoginAgain {
+    /// Offered in the e-mail field.
+    std::string email;
+    /// The author's book that was open, which the login leads back to.
+    std::optional<BookId> book;
+};
+
 /// The full-screen forms. Each takes the place of the main menu, and all but the rename window go
 /// back to it.
-class Forms {
+class Forms final : public Keeper {
 public:
-    explicit Forms(Main& m) : m(m) {}
+    explicit Forms(Main& m);
 
     /// For someone who wants to write and is not logged in.
     void showAuthWindow();
-    void showLoginWindow(AccountForm form = AccountForm::Login);
+    void showLoginWindow(AccountForm form = AccountForm::Login, const LoginAgain& again = {});
     void restorePassword();
 
     /// Opens a book by its number.
@@ -29,9 +41,9 @@ public:
     /// For whatever brings a page back: the side menu can do so behind the window's back.
     void closeRenameWindow();
 
-    /// Draws the form on show again for new screen metrics, with what was typed into it. False when
-    /// no form is on show.
-    bool redraw();
+    /// The form on show is drawn again, with what was typed into it.
+    void keep() override;
+    void bringBack() override;
 
 private:
     /// A form in place of the main menu, which goes back to it.
@@ -41,7 +53,8 @@ private:
     void addMainMenuButton(const Form& form, double y);
     void alertError(std::string message);
 
-    void logIn(const TextInput& email, const TextInput& password);
+    void logIn(const TextInput& email, const TextInput& password, const LoginAgain& again);
+    void returnToBook(BookId book);
     void registerAccount(const Account& account);
     void refuseAccount(std::string reason);
     void requestPassword(const TextInput& email);
@@ -55,6 +68,8 @@ private:
     /// The form drawn last, and how to draw it again.
     Group shown_;
     Callback drawAgain_;
+    /// What a relayout found in the form on show.
+    std::optional<TypedInputs> kept_;
 };
 
 }  // namespace moon

@@ -63,11 +63,14 @@ MenuRow RightMenu::rowOf(const Answer& answer) const {
 }
 
 void RightMenu::take(const Answer& answer) const {
-    m.operators.calculateVars(answer);
-    if (answer.has(field::no_transition)) return;
-    m.pipeline.showPageNew({.id = targetOf(answer, m.book, m.history, m.variables),
-                            .previous_id = m.book.currentPage,
-                            .zr_transition = Arrival::Rect});
+    // Its effects belong to the page on show when its turn comes, not to one that is being left.
+    m.pipeline.startChange([this, answer] {
+        m.operators.calculateVars(answer);
+        if (answer.has(field::no_transition)) return;
+        m.pipeline.showPageNew({.id = targetOf(answer, m.book, m.history, m.variables),
+                                .previous_id = m.book.currentPage,
+                                .zr_transition = Arrival::Rect});
+    });
 }
 
 }  // namespace moon

@@ -1,7 +1,7 @@
+#include "core/book_keys.h"
 #include "core/core.h"
 #include "core/main.h"
 #include "core/ui/input_effects.h"
-#include "engine/book_keys.h"
 #include "engine/downloads.h"
 #include "shell/start/start_screens.h"
 

@@ -137,6 +137,38 @@ TEST_F(ShelvesScreen, ThoseKeptUnderABookAreLaidOutAnewAfterATurn) {
     EXPECT_LT(app.findText("Остров").contentBounds().width(), 20 * m.screen.shx);
 }
 
+TEST_F(ShelvesScreen, ATurnKeepsEachOfThemOnShowAndAsksNothingAgain) {
+    server.library.addBook({.name = "Остров", .pages = std::string(kPages)});
+    const struct {
+        std::string_view screen;
+        Callback open;
+        std::string_view sign;
+    } screens[] = {
+        {"best", [this] { app.tapImage("polka.jpg"); }, "Фантастика"},
+        {"a genre's", [this] { browse(); }, "Остров"},
+        {"cards", [this] { app.tapImage("polka4.jpg"); }, "Главное меню"},
+        {"the author's own", [this] { show({.kind = CatalogueAnswer::Kind::MyBooks, .books = volumes(3)}); },
+         "Том 2."},
+    };
+    for (const auto& [screen, open, sign] : screens) {
+        SCOPED_TRACE(screen);
+        open();
+        app.wait(3s);
+        ASSERT_TRUE(app.shows(sign)) << app.describeScreen();
+        const std::size_t asked = server.requests().size();
+        for (const Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+            app.turn(orientation);
+            app.wait(3s);
+            EXPECT_TRUE(inView(sign)) << app.describeScreen();
+            EXPECT_FALSE(app.shows("Писать свои квесты")) << "not back at the main menu";
+        }
+        EXPECT_EQ(server.requests().size(), asked);
+        app.press(Key::Back);
+        app.wait(2s);
+        EXPECT_TRUE(app.shows("Писать свои квесты")) << "the back key still leads home";
+    }
+}
+
 TEST_F(ShelvesScreen, AGarbledListOfTheAuthorsOtherBooksLeavesNoEmptyScreen) {
     loadIsland();
     server.inject(Fault::Garble, "get_authors_books");

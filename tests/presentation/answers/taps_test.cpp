@@ -36,13 +36,14 @@ TEST(AnswerTaps, ADoubleTapAppliesTheAnswerOnce) {
     EXPECT_EQ(app.m().book.currentPage, 3);
 }
 
-TEST(AnswerTaps, OfTwoQuickTapsBothActButOnlyTheFirstChangesThePage) {
+TEST(AnswerTaps, OfTwoQuickTapsOnlyTheFirstActs) {
     AppOnPage app(kTwoWays, kFourthPage);
     app.setReactionTime(20ms);
     app.tap("Налево");
     app.tap("Направо");
     app.wait(2s);
-    EXPECT_EQ(variable(app, "right"), Value(1));
+    EXPECT_EQ(variable(app, "left"), Value(1));
+    EXPECT_EQ(variable(app, "right"), Value()) << "an answer whose page never comes changes nothing";
     EXPECT_EQ(app.m().book.currentPage, 3);
     EXPECT_FALSE(app.m().history.visited(4));
 }

@@ -207,10 +207,14 @@ TEST_F(DrawerTest, TheWheelStopsAtTheEndsOfTheRows) {
     EXPECT_NEAR(app.findText("Первая").contentBounds().center().y, 48, 1);
 }
 
-TEST_F(DrawerTest, ATurnClosesTheMenuAndMovesTheRightEdge) {
+TEST_F(DrawerTest, ATurnKeepsTheMenuOutAndMovesTheRightEdge) {
     swipeLeftMenuOpen(app);
     app.turn(Orientation::Landscape);
     app.wait(2s);
+    EXPECT_TRUE(isOpen(left));
+    EXPECT_DOUBLE_EQ(pageShift(), 0.2 * m.screen.sw) << "the page still gives way to it";
+    left.hide();
+    app.wait(1s);
     EXPECT_EQ(pageShift(), 0);
     app.drag({1275, 300}, {900, 300});
     EXPECT_TRUE(isOpen(right));

@@ -57,6 +57,7 @@ public:
     void networkDiagWindow() override { calls.emplace_back("networkDiagWindow"); }
 
     void applyLayout(PageMenu layout) override { layouts.push_back(layout); }
+    void redrawLeftMenu() override { calls.emplace_back("redrawLeftMenu"); }
     void drawRightSideMenu(const Value& pageId) override { record("drawRightSideMenu", pageId); }
     void resetRightSideMenu() override { calls.emplace_back("resetRightSideMenu"); }
 

@@ -91,8 +91,10 @@ void takeAnswer(Main& m, const SharedButton& button) {
 void changePage(Main& m, const SharedButton& button) {
     const Answer& answer = button->answer();
     if (answer.has(field::no_transition) || !m.pipeline.canIShowPage()) return;
-    if (answer.get(field::id) == Value(kFirstPage)) m.progress.restart(Restart::PlayThrough);
-    m.pipeline.continueChangeAfter(kLeaveDelay, [&m, button] { leaveForTarget(m, button); });
+    m.pipeline.startChange([&m, button] {
+        if (button->answer().get(field::id) == Value(kFirstPage)) m.progress.restart(Restart::PlayThrough);
+        m.pipeline.continueChangeAfter(kLeaveDelay, [&m, button] { leaveForTarget(m, button); });
+    });
 }
 
 void showTarget(Main& m, const AnswerButton& button, Arrival kind) {
@@ -105,12 +107,14 @@ Arrival arrivalOf(const Answer& answer) {
 }
 
 void leaveAndRestart(Main& m, Restart kind, const ShowPageOptions& next) {
-    m.pipeline.goAway();
-    if (!m.pipeline.canIShowPage()) return;
-    m.pipeline.lockAuthorCabinet = true;
-    m.pipeline.continueChangeAfter(kRestartDelay, [&m, kind, next] {
-        m.progress.restart(kind);
-        m.pipeline.showPageNew(next);
+    m.pipeline.startChange([&m, kind, next] {
+        m.pipeline.goAway();
+        if (!m.pipeline.canIShowPage()) return;
+        m.pipeline.lockAuthorCabinet = true;
+        m.pipeline.continueChangeAfter(kRestartDelay, [&m, kind, next] {
+            m.progress.restart(kind);
+            m.pipeline.showPageNew(next);
+        });
     });
 }
 

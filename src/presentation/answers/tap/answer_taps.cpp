@@ -36,7 +36,7 @@ void AnswerTaps::attach(const SharedButton& button, const Callback& editListener
 
 void AnswerTaps::listen(const SharedButton& button, Callback action) {
     const Callback guarded = [this, draw = button->draw->owner(), action = std::move(action)] {
-        if (!m.pipeline.transitionInProgress && !draw.gone()) action();
+        if (!m.pipeline.changeUnderWay() && !draw.gone()) action();
     };
     button->plate.onTap(guarded);
     button->caption.onTap(guarded);

@@ -72,8 +72,10 @@ void offerForRunes(Main& m, const SharedButton& button) {
     if (!m.levels.check_enough_runes(runes)) return;
     const auto buy = [&m, button, runes] {
         m.levels.sub_runes(runes);
-        m.operators.calculateVars(button->answer());
-        m.pipeline.showPage(nextId(button->answer(), m.book.pages(), m.variables));
+        m.pipeline.startChange([&m, button] {
+            m.operators.calculateVars(button->answer());
+            m.pipeline.showPage(nextId(button->answer(), m.book.pages(), m.variables));
+        });
     };
     m.alerts.showAlert(m.Rus("Платный ответ"),
                        m.Rus("Вы хотите купить этот ответ за ") + price.textForm() + m.Rus(" Древних Рун?"),

@@ -29,7 +29,7 @@ constexpr double kCircleEntry = 0.25;
 }  // namespace
 
 Drawer::Drawer(Main& m, MenuSide side) : m(m), geometry_{m.screen, side} {
-    m.scene.onOrientation(lifetime_, [this](Orientation) { relayout(); });
+    m.relayout.add(*this, Depth::Menu);
 }
 
 Drawer& Drawer::other() const {
@@ -100,15 +100,17 @@ void Drawer::show() {
     if (!group_) return;
     other().hide();
     bringOut(State::Opening);
-
-    const Glide glide(m.transitions, Easing::OutQuad);
-    movePanel(glide, geometry_.openDepth());
-    shiftPage(glide, kPageShift * m.screen.sw);
-    dim({m.transitions, Easing::Linear}, 1);
+    slideOpen({m.transitions, Easing::OutQuad}, {m.transitions, Easing::Linear});
     hideCircleButton();
     other().fadeCircleButton({m.transitions, kOtherButtonFadeTime, Easing::Linear}, 0);
-    m.zr_interface.hideAllNativeObjects();
     arrival_ = m.timers.after(Glide::kTime, lifetime_, [this] { settle(State::Shown); });
+}
+
+void Drawer::slideOpen(const Glide& glide, const Glide& dimming) {
+    movePanel(glide, geometry_.openDepth());
+    shiftPage(glide, kPageShift * m.screen.sw);
+    dim(dimming, 1);
+    m.zr_interface.hideAllNativeObjects();
 }
 
 void Drawer::hide() {
@@ -135,12 +137,24 @@ void Drawer::settle(State state) {
     m.variables.setGlobal(sysvar::menuOpened, state == State::Shown ? 1 : 0);
 }
 
-void Drawer::relayout() {
+void Drawer::keep() {
+    keptOut_ = state_ == State::Opening || state_ == State::Shown;
+}
+
+void Drawer::bringBack() {
+    const Glide atOnce = Glide::atOnce(m.transitions);
     if (state_ != State::Hidden) {
-        slideShut(Glide::atOnce(m.transitions), Glide::atOnce(m.transitions));
+        slideShut(atOnce, atOnce);
         settle(State::Hidden);
     }
-    if (group_) draw();
+    if (!group_) return;
+    draw();
+    if (!std::exchange(keptOut_, false)) return;
+    bringOut(State::Shown);
+    slideOpen(atOnce, atOnce);
+    moveCircleButton(atOnce, kCircleShift * m.screen.sw);
+    other().fadeCircleButton(atOnce, 0);
+    settle(State::Shown);
 }
 
 void Drawer::moveToX(double x) {

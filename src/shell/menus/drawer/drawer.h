@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/ui/relayout.h"
 #include "shell/menus/drawer/glide.h"
 #include "shell/menus/drawer/panel.h"
 
@@ -11,7 +12,7 @@ namespace moon {
 ///
 /// Its rows change at every page, and it is seldom opened. So it keeps them as data, and draws the
 /// panel only when that is about to be seen. Only one of the two drawers is out at a time.
-class Drawer {
+class Drawer : public Keeper {
 public:
     enum class State { Hidden, Opening, Shown, Sliding, Closing };
 
@@ -31,6 +32,10 @@ public:
     /// Where the circle button of the present rows rests on the screen. Nothing when they have none.
     std::optional<Bounds> circleButtonBounds() const;
 
+    /// A menu that is out is drawn anew and stays out, with the rows of the page drawn meanwhile.
+    void keep() override;
+    void bringBack() override;
+
 protected:
     Drawer(Main& m, MenuSide side);
     virtual ~Drawer() = default;
@@ -49,6 +54,7 @@ private:
     void draw();
     void drawListenerLayer();
     void bringOut(State state);
+    void slideOpen(const Glide& glide, const Glide& dimming);
     void moveToX(double x);
     void movePanel(const Glide& glide, double depth) const;
     void dim(const Glide& glide, double alpha) const;
@@ -57,7 +63,6 @@ private:
     void fadeCircleButton(const Glide& glide, double alpha) const;
     void slideShut(const Glide& panelGlide, const Glide& buttonGlide);
     void settle(State state);
-    void relayout();
 
     // drawer_input.cpp: the finger on the screen's edge and on the rows.
     bool blackFieldEventListener(const TouchEvent& touch);
@@ -69,6 +74,7 @@ private:
     const DrawerGeometry geometry_;
     MenuRows list_;
     State state_ = State::Hidden;
+    bool keptOut_ = false;
 
     Group group_;
     /// Holds the panel, and is hidden with the menu.

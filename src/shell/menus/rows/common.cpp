@@ -6,6 +6,7 @@
 #include "engine/pipeline.h"
 #include "online/catalogue/catalogue.h"
 #include "platform/system.h"
+#include "presentation/page/page_screen.h"
 
 namespace moon::rows {
 
@@ -58,7 +59,7 @@ void confirm(Main& m, std::string_view header, std::string question, Callback on
 }
 
 void refreshPage(Main& m, Arrival kind) {
-    m.pipeline.showPageNew({.id = m.book.currentPage, .zr_transition = kind, .noCalc = true});
+    m.page.redrawPage(kind);
 }
 
 bool isOwnBook(Main& m) {

@@ -25,13 +25,15 @@ void showFirstPage(Main& m) {
     m.pipeline.showPageNew({.id = kFirstPage, .zr_transition = Arrival::Rect});
 }
 
+/// The reader has confirmed it twice: it waits for a page change under way, and no latch refuses it.
 void resetEverything(Main& m) {
-    m.pipeline.goAway();
-    if (!m.pipeline.canIShowPage()) return;
-    m.pipeline.lockAuthorCabinet = true;
-    m.pipeline.continueChangeAfter(kResetDelay, [&m] {
-        m.progress.restart(Restart::WholeProgress);
-        showFirstPage(m);
+    m.pipeline.startChange([&m] {
+        m.pipeline.goAway();
+        m.pipeline.lockAuthorCabinet = true;
+        m.pipeline.continueChangeAfter(kResetDelay, [&m] {
+            m.progress.restart(Restart::WholeProgress);
+            showFirstPage(m);
+        });
     });
 }
 

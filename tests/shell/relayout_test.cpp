@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "authoring/author_books.h"
+#include "presentation/page/page_screen.h"
+#include "shell/menus/menu_driver.h"
+#include "support/app/with_server.h"
+#include "support/blank_picture.h"
+
+namespace moon::test {
+namespace {
+
+// In portrait the first page runs the pictures of page 3 ahead of its own answers, so in landscape
+// every entry of it stands in another place.
+constexpr std::string_view kPages = R"([
+    {"id": 1, "text": "Вступление", "answers": [
+        {"id": 1, "text": "", "run": [3], "lua_if": "function lua_if() return not screen.landscape end"},
+        {"id": 2, "text": "Имя", "input_var": "name"},
+        {"id": 2, "text": "Дальше"}]},
+    {"id": 2, "text": "Комната", "answers": [{"id": 1, "text": "Назад"}]},
+    {"id": 3, "text": "Картинки", "answers": [
+        {"id": 3, "text": "stretch", "url": "http://127.0.0.1:1/street.png"},
+        {"id": 3, "text": "very small right", "url": "http://127.0.0.1:1/cat.png"}]}])";
+
+/// The book with its pictures on that server.
+std::string pagesOn(TestServer& server) {
+    std::string pages(kPages);
+    for (const std::string_view picture : {"/street.png", "/cat.png"}) {
+        server.serve(std::string(picture), blankPicture(40, 30));
+        const std::string link = "http://127.0.0.1:1" + std::string(picture);
+        pages.replace(pages.find(link), link.size(), server.url(picture));
+    }
+    return pages;
+}
+
+std::vector<std::string> textsOf(const std::vector<TextInput>& inputs) {
+    std::vector<std::string> texts;
+    texts.reserve(inputs.size());
+    for (const TextInput& input : inputs) texts.push_back(input.text());
+    return texts;
+}
+
+/// A reader of this book from the catalogue, who may write a review.
+struct ReaderOnline {
+    ReaderOnline() {
+        app.m().account.username = "Вера";
+        app.m().profile.updateProfile();
+        app.openAsReader(pages, book);
+        app.tap("Закачать все картинки (2 штук)");
+        app.wait(3s);
+    }
+
+    StandInServer server;
+    const std::string pages = pagesOn(server);
+    const BookId book = server.library.addBook({.name = "Проба", .pages = pages}).id;
+    TestApp app{connectedTo(server, library())};
+};
+
+/// Its slots are one window over the page, wherever the page's entries stand.
+struct ReaderOfTheEdition {
+    static AppSetup withSlots() {
+        AppSetup setup = singleBook(corridor(2));
+        setup.settings.booksWithBookmarks = {Edition::kGlassBeacon};
+        return setup;
+    }
+
+    TestApp app{withSlots()};
+};
+
+struct Author {
+    Author() { app.openAsAuthor(kPages); }
+
+    TestApp app{library()};
+};
+
+/// Each kind of box, editor and window that holds typing, on a page whose answers differ between
+/// the orientations.
+struct Kind {
+    std::string_view name;
+    std::function<std::shared_ptr<void>(TestApp*&)> start;
+    /// Opens it, and gives the input to type into.
+    std::function<TextInput(TestApp&)> open;
+    /// Seen while it is open.
+    std::string_view shown;
+};
+
+template <class Fixture>
+std::function<std::shared_ptr<void>(TestApp*&)> starting() {
+    return [](TestApp*& app) {
+        const auto fixture = std::make_shared<Fixture>();
+        app = &fixture->app;
+        return fixture;
+    };
+}
+
+/// The pencil on the plate of that caption.
+Image pencilBeside(const TestApp& app, std::string_view caption) {
+    const Text text = app.findText(caption);
+    Rect plate;
+    for (const Node& node : text.parent().children()) {
+        if (node == text) break;
+        if (node.kind() == NodeKind::Rect) plate = node.as<Rect>();
+    }
+    for (const Node& node : plate.parent().children()) {
+        const Image image = node.as<Image>();
+        if (image.shown() && image.file().filename() == "edit.png" && std::abs(image.y() - plate.y()) < 1)
+            return image;
+    }
+    return {};
+}
+
+TextInput inputHolding(const TestApp& app, std::string_view text) {
+    for (const TextInput& input : app.inputs())
+        if (input.text() == text) return input;
+    return {};
+}
+
+TEST(Relayout, EveryBoxEditorAndWindowStaysOpenWithWhatWasTypedLast) {
+    const Kind kinds[] = {
+        {"review", starting<ReaderOnline>(),
+         [](TestApp& app) {
+             app.tap("Написать отзыв");
+             return inputHolding(app, "");
+         },
+         "Написать отзыв"},
+        {"reader's input", starting<ReaderOnline>(), [](TestApp& app) { return inputHolding(app, "Имя"); },
+         "Дальше"},
+        {"save slot's name", starting<ReaderOfTheEdition>(),
+         [](TestApp& app) {
+             choose(app, {"Сохранить прогресс", "Создать сохранение"});
+             return inputHolding(app, "");
+         },
+         "Сохранить прогресс:"},
+        {"answer editor", starting<Author>(),
+         [](TestApp& app) {
+             app.tap(pencilBeside(app, "Дальше"));
+             return inputHolding(app, "Дальше");
+         },
+         "Вступление"},
+        {"page text editor", starting<Author>(),
+         [](TestApp& app) {
+             app.tap(app.m().page.view().editIcon);
+             return inputHolding(app, "Вступление");
+         },
+         "Имя"},
+        {"navigator", starting<Author>(),
+         [](TestApp& app) {
+             app.tap("Показать навигатор");
+             return inputHolding(app, "");
+         },
+         "Ок"},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        TestApp* app = nullptr;
+        const std::shared_ptr<void> fixture = kind.start(app);
+        const PageId page = app->m().book.currentPage.value_or(0);
+        const TextInput box = kind.open(*app);
+        ASSERT_TRUE(box) << app->describeScreen();
+        app->fillIn(box, "12");
+
+        app->turn(Orientation::Landscape);
+        app->wait(1s);
+        const TextInput turned = inputHolding(*app, "12");
+        EXPECT_TRUE(turned) << app->describeScreen();
+        if (!turned) continue;
+        EXPECT_TRUE(app->shows(kind.shown)) << app->describeScreen();
+        app->fillIn(turned, "123");
+
+        app->turn(Orientation::Portrait);
+        app->wait(1s);
+        const std::vector<std::string> texts = textsOf(app->inputs());
+        EXPECT_EQ(std::ranges::count(texts, "123"), 1) << testing::PrintToString(texts);
+        EXPECT_EQ(std::ranges::count(texts, "12"), 0) << "a box kept before never opens over newer typing";
+        EXPECT_TRUE(app->shows(kind.shown)) << app->describeScreen();
+        EXPECT_EQ(app->m().book.currentPage, page);
+    }
+}
+
+TEST(Relayout, AnUnsavedPageTextIsKeptButNotSavedByATurn) {
+    Author author;
+    TestApp& app = author.app;
+    app.tap(app.m().page.view().editIcon);
+    app.fillIn(inputHolding(app, "Вступление"), "Черновик");
+    app.turn(Orientation::Landscape);
+    app.wait(1s);
+    ASSERT_TRUE(inputHolding(app, "Черновик")) << app.describeScreen();
+    EXPECT_TRUE(app.showsImage("save.png"));
+    app.crashAndRestart();
+    app.m().stories.openBook(7001);
+    app.m().stories.loadStoryFromHard();
+    EXPECT_EQ(app.m().book.page(kFirstPage).text(), "Вступление");
+}
+
+TEST(Relayout, SwitchingTheAdvancedModeKeepsAnUnsavedAnswer) {
+    Author author;
+    TestApp& app = author.app;
+    app.tap(pencilBeside(app, "Дальше"));
+    app.fillIn(inputHolding(app, "Дальше"), "Вперёд");
+    choose(app, {"Продвинутый режим", "Да"});
+    app.wait(1s);
+    EXPECT_TRUE(app.m().profile.hardcoreAuthor());
+    EXPECT_TRUE(inputHolding(app, "Вперёд")) << testing::PrintToString(textsOf(app.inputs()));
+}
+
+}  // namespace
+}  // namespace moon::test

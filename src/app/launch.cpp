@@ -75,8 +75,9 @@ std::variant<Plan, EarlyExit> makePlan(const Product& product, int argc, char** 
         plan.settings = std::get<Settings>(std::move(loaded));
     }
     plan.directories = chooseDirectories(product, plan.options);
-    if (auto reason = whyUnusable(plan.directories)) return EarlyExit::refusal(std::move(*reason));
     if (!hasDisplay()) return EarlyExit::refusal("There is no display to open a window on.");
+    if (auto reason = whyUnusable(plan.directories))
+        return EarlyExit::refusalShownInWindow(std::move(*reason));
     return plan;
 }
 
@@ -114,6 +115,11 @@ int launch(const Product& product, int argc, char** argv) {
             std::cout << exit->text << '\n';
         } else {
             std::cerr << product.name << ": " << exit->text << '\n';
+        }
+        if (exit->shownInWindow) {
+            int programNameOnly = 1;
+            const QApplication application(programNameOnly, argv);
+            showRefusal(std::string(product.name), exit->text);
         }
         return exit->status;
     }

@@ -25,8 +25,11 @@ struct LaunchOptions {
 struct EarlyExit {
     int status = 0;
     std::string text;
+    /// The reason lies in the machine rather than in the command line, so a window shows it too.
+    bool shownInWindow = false;
 
     static EarlyExit refusal(std::string reason) { return {2, std::move(reason)}; }
+    static EarlyExit refusalShownInWindow(std::string reason) { return {2, std::move(reason), true}; }
 };
 
 /// The arguments begin with the program's name. A `QCoreApplication` must exist.

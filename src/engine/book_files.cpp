@@ -46,6 +46,17 @@ Pages BookFiles::readShipped(BookId book) const {
     return {};
 }
 
+bool BookFiles::isStored(BookId book) const {
+    const std::string plain = storyNameOf(book);
+    const Storage& storage = core_.storage;
+    return isComplexQuest(book) || storage.hasKey(plain) ||
+           storage.hasKey(inLanguage(plain, core_.CURRENT_LANGUAGE));
+}
+
+bool BookFiles::isShipped(BookId book) const {
+    return core_.storage.loadDataFromVault(storyNameOf(book)).has_value();
+}
+
 bool BookFiles::hasContent(BookId book) const {
     if (isComplexQuest(book)) return true;
     if (!core_.storage.hasKey(storyNameOf(book))) return false;

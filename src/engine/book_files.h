@@ -24,6 +24,11 @@ public:
     /// In the interface language, else in English, else in Russian. False when there is none.
     Pages readShipped(BookId book) const;
 
+    /// Whether the device holds the book's pages, whole, in parts or translated, readable or not.
+    /// Nothing is read.
+    bool isStored(BookId book) const;
+    /// Whether the vault holds the book's pages.
+    bool isShipped(BookId book) const;
     /// Whether the book is stored in part files.
     bool isComplexQuest(BookId book) const;
     /// Whether the device holds more of the book than an empty first page, readable or not.

@@ -100,7 +100,8 @@ void DownloadQueue::stopOffline() {
     reset();
     // A reader who has left the page for another screen stays there.
     if (!in_.pipeline.draw().gone()) {
-        in_.pipeline.showPageNew({.id = in_.book.currentPage, .zr_transition = Arrival::Rect});
+        in_.pipeline.showPageNew(
+            {.id = in_.book.currentPage, .zr_transition = Arrival::Rect, .noAutoDownload = true});
     }
     in_.core.dialogs.showError(in_.core.Rus("Для продолжения загрузки необходимо интернет-соединение."));
 }

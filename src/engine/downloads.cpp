@@ -101,7 +101,7 @@ bool Downloads::checkLoadingContentInList(std::string_view list) {
 bool Downloads::checkPresence(const std::vector<std::string>& links) {
     const std::unordered_set<std::string> present = presentFiles();
     const std::string key = book_.key(book_key::missingContent);
-    const Table counts = core_.storage.loadTable(key);
+    const Table counts = missCounts(key);
 
     bool allThere = true;
     for (const std::string& link : links) {
@@ -114,8 +114,21 @@ bool Downloads::checkPresence(const std::vector<std::string>& links) {
         allThere = misses > kReportedMisses;
         if (!allThere) break;
     }
-    if (book_.isOpen()) core_.storage.saveJson(key, counts);
+    if (book_.isOpen()) keepMissCounts(key, counts);
     return allThere;
+}
+
+Table Downloads::missCounts(const std::string& key) {
+    const auto kept = unstoredCounts_.find(key);
+    return kept != unstoredCounts_.end() ? kept->second : core_.storage.loadTable(key);
+}
+
+void Downloads::keepMissCounts(const std::string& key, const Table& counts) {
+    if (core_.storage.saveJson(key, counts)) {
+        unstoredCounts_.erase(key);
+    } else {
+        unstoredCounts_.insert_or_assign(key, counts);
+    }
 }
 
 void Downloads::downloadAllImagesOrSoundsFromCurrentPages(DownloadRequest request) {

@@ -14,6 +14,7 @@
 #include "engine/download_queue.h"
 #include "platform/files.h"
 #include "platform/scene/geometry.h"
+#include "script/value.h"
 
 namespace moon {
 
@@ -76,6 +77,8 @@ private:
     using Place = std::pair<Directory, std::string>;
 
     bool checkPresence(const std::vector<std::string>& links);
+    Table missCounts(const std::string& key);
+    void keepMissCounts(const std::string& key, const Table& counts);
     std::optional<std::filesystem::path> fileAt(const Place& place) const;
     void fetchInto(const Place& place, const std::string& link, Owner owner, FileListener listener);
     void endFetch(const Place& place);
@@ -83,6 +86,9 @@ private:
     Core& core_;
     const OpenBook& book_;
     std::map<Place, std::vector<std::pair<Owner, FileListener>>> fetches_;
+    /// Miss counts that the disk refused, by key. Without them a full disk would report a missing
+    /// file at every check, and each report can lead to a download that fails and checks again.
+    std::map<std::string, Table> unstoredCounts_;
     Lifetime lifetime_;
 };
 

@@ -42,6 +42,9 @@ struct ShowPageOptions {
     std::optional<std::string> pageWithLoad;
     Answer contentListSettings;
     bool dontCheckLoadPicturesOrSounds = false;
+    /// Shown again after a download stopped for want of a connection, which the reader has been told
+    /// of: a download that would start by itself waits for a tap, or it would fail and tell again.
+    bool noAutoDownload = false;
 
     /// In author mode these run the consistency check and show what it found.
     bool lookForMissing = false;

@@ -112,7 +112,51 @@ private:
     lua_State* paused_;
 };
 
+/// The code of the escape "\\uXXXX" at `at`, or nothing when there is none.
+std::optional<unsigned> escapedCode(std::string_view text, std::size_t at) {
+    constexpr std::size_t kDigits = 4;
+    constexpr int kHex = 16;
+    if (text.substr(at, 2) != "\\u" || text.size() - at < 2 + kDigits) return std::nullopt;
+    unsigned code = 0;
+    const char* digits = text.data() + at + 2;
+    const auto [end, error] = std::from_chars(digits, digits + kDigits, code, kHex);
+    if (error != std::errc() || end != digits + kDigits) return std::nullopt;
+    return code;
+}
+
+bool isHighSurrogate(unsigned code) {
+    return code >= 0xD800 && code <= 0xDBFF;
+}
+
+bool isLowSurrogate(unsigned code) {
+    return code >= 0xDC00 && code <= 0xDFFF;
+}
+
+/// Where a low surrogate stands escaped without the high one before it. RapidJSON refuses a high one
+/// alone but takes a low one, and turns it into bytes that are no UTF-8; both are judged alike here.
+std::optional<std::size_t> loneLowSurrogate(std::string_view text) {
+    constexpr std::size_t kEscape = 6;
+    for (std::size_t at = text.find('\\'); at != text.npos; at = text.find('\\', at)) {
+        const std::optional<unsigned> code = escapedCode(text, at);
+        if (!code) {
+            at += 2;
+            continue;
+        }
+        if (isLowSurrogate(*code)) return at;
+        at += kEscape;
+        if (!isHighSurrogate(*code)) continue;
+        // The parser judges what follows a high surrogate.
+        const std::optional<unsigned> next = escapedCode(text, at);
+        if (next && isLowSurrogate(*next)) at += kEscape;
+    }
+    return std::nullopt;
+}
+
 Decoded parse(State& state, std::string& text) {
+    if (const auto lone = loneLowSurrogate(text)) {
+        return {.error = Decoded::Error{*lone + 1, rapidjson::GetParseError_En(
+                                                       rapidjson::kParseErrorStringUnicodeSurrogateInvalid)}};
+    }
     const CollectorPause pause(state.L, text.size());
     const int base = lua_gettop(state.L);
     TableBuilder builder(state);

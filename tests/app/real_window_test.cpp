@@ -39,12 +39,13 @@ protected:
         }
     }
 
-    void launch(const std::string& edition, const fs::path& bundle) {
+    void launch(const std::string& edition, const fs::path& bundle,
+                const std::optional<fs::path>& dataDir = {}) {
         app_.setProcessEnvironment(environment_);
         app_.setProcessChannelMode(QProcess::ForwardedChannels);
         app_.start((binaryDir() / edition).c_str(),
-                   {"--size", "720x1280", "--data-dir", dir_.path().c_str(), "--bundle-dir", bundle.c_str(),
-                    "--settings", (dir_.path() / "settings.json").c_str()});
+                   {"--size", "720x1280", "--data-dir", dataDir.value_or(dir_.path()).c_str(), "--bundle-dir",
+                    bundle.c_str(), "--settings", (dir_.path() / "settings.json").c_str()});
     }
 
     void xdotool(const QStringList& arguments) const {
@@ -82,6 +83,9 @@ protected:
         return app_.waitForFinished(kPatienceMs) && app_.exitStatus() == QProcess::NormalExit &&
                app_.exitCode() == 0;
     }
+
+    const fs::path& dir() const { return dir_.path(); }
+    QProcess& app() { return app_; }
 
 private:
     TempDir dir_;
@@ -125,6 +129,17 @@ TEST_F(RealWindow, TheMultiBookEditionStartsAndEnds) {
     launch("moon-scrolls", binaryDir() / "bundle");
     EXPECT_TRUE(until("sv_version", "504"));
     EXPECT_TRUE(exitsCleanlyOnSigterm());
+}
+
+TEST_F(RealWindow, ADataFolderThatCannotBeMadeIsExplainedInAWindowBeforeTheExit) {
+    std::ofstream(dir() / "a file") << "";
+    launch("glass-beacon", binaryDir() / "bundle", dir() / "a file" / "data");
+    // Started from a desktop menu, the app has nobody to read its standard error.
+    EXPECT_FALSE(app().waitForFinished(3000));
+    click({.x = 360, .y = 640});
+    xdotool({"key", "Return"});
+    ASSERT_TRUE(app().waitForFinished(kPatienceMs));
+    EXPECT_EQ(app().exitCode(), 2);
 }
 
 }  // namespace

@@ -59,10 +59,19 @@ TEST(Content, IsFoundInEveryFieldThatNamesIt) {
 }
 
 TEST_F(Downloading, AMissingFileIsReportedTwiceAndThenPassesNineTimes) {
-    std::string results;
-    for (int check = 0; check < 13; ++check)
-        results += app->downloads.checkLoadingContentInList("gone.png") ? '+' : '-';
-    EXPECT_EQ(results, "--+++++++++--");
+    const auto countChecks = [this](std::string_view link) {
+        std::string results;
+        for (int check = 0; check < 13; ++check) {
+            results += app->downloads.checkLoadingContentInList(link) ? '+' : '-';
+        }
+        return results;
+    };
+    EXPECT_EQ(countChecks("gone.png"), "--+++++++++--");
+
+    // Counts that a full disk refuses are kept for the run, or every check would report the file.
+    app.platform().files.setGate(
+        [](FileOperation operation, std::string_view) { return operation != FileOperation::Write; });
+    EXPECT_EQ(countChecks("lost.png"), "--+++++++++--");
 }
 
 TEST_F(Downloading, FetchesWhatIsMissingFromTheLastPageToTheFirst) {

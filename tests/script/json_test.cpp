@@ -51,6 +51,14 @@ TEST_F(Json, RefusesWhatIsNotJson) {
     }
     EXPECT_FALSE(json::read(lua, "\xEF\xBB\xBF null ", json::Form::Plain).error);
     EXPECT_EQ(json::decode2(lua, R"("<amp>\ud83c\udf19")"), "<amp>🌙");
+    // Half of a pair, either half, is no character.
+    for (const json::Form form : {json::Form::Plain, json::Form::Escaped}) {
+        for (const char* half :
+             {R"(["\ud800"])", R"(["\udc00"])", R"(["\uDBFFx"])", R"(["\ud83c\udf19\udf19"])"}) {
+            EXPECT_TRUE(json::read(lua, half, form).error) << half;
+        }
+    }
+    EXPECT_EQ(json::decode2(lua, R"("\\udc00\u00e9")"), "\\udc00é");
     EXPECT_THAT(run("return json.decode('[1,x]')").values,
                 testing::ElementsAre(Value(), 4, "Invalid value."));
     EXPECT_TRUE(evaluate("return json.decode(5)").isNil());

@@ -94,10 +94,15 @@ TEST(ContinueScreen, IsLeftOutWhenTheLastRunShowedNoPageOrTheBookIsIncomplete) {
     unshown.documents["fontSize"] = "80";
     AppSetup incomplete = leftInLocalBook(corridor(2));
     incomplete.documents.erase("story7001currentPage");
-    for (const AppSetup& setup : {unshown, incomplete}) {
+    // As a preview leaves it that was being downloaded when the run was killed, after the shipped shelf.
+    AppSetup neverDownloaded = leftInLocalBook(corridor(2));
+    neverDownloaded.documents.erase("story7001");
+    neverDownloaded.documents["bookIsFromVault"] = "1";
+    for (const AppSetup& setup : {unshown, incomplete, neverDownloaded}) {
         TestApp app(setup);
         EXPECT_FALSE(app.shows("Последний открытый квест")) << app.describeScreen();
         EXPECT_TRUE(app.shows("Писать свои квесты"));
+        EXPECT_FALSE(app.m().book.isOpen());
     }
     const TestApp app(unshown);
     EXPECT_EQ(app.m().screen.fontSize, app.m().screen.defaultSmallFontSize);

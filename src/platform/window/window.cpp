@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
 #include <QScreen>
 
 #include "platform/timer_pump.h"
@@ -36,6 +37,15 @@ void runInWindow(Platform& platform, const WindowOptions& options) {
 
     QApplication::exec();
     platform.events.send(SystemEvent::Exit);
+}
+
+void showRefusal(const std::string& title, const std::string& reason) {
+    const detail::QuitSignals quitSignals;
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(reason),
+                    QMessageBox::Ok);
+    box.show();
+    box.activateWindow();
+    box.exec();
 }
 
 bool saveScreenshot(Platform& platform, const std::filesystem::path& file) {

@@ -25,6 +25,11 @@ struct WindowOptions {
 /// SIGTERM or SIGINT. A `QApplication` must exist.
 void runInWindow(Platform& platform, const WindowOptions& options);
 
+/// Shows why the app cannot start in a message window, and returns once the window is closed or the
+/// process receives SIGTERM or SIGINT. A launch from a desktop menu has no terminal that would show the
+/// reason. A `QApplication` must exist.
+void showRefusal(const std::string& title, const std::string& reason);
+
 /// Writes what a window would show, for a platform that has none. The file's extension names the format.
 [[nodiscard]] bool saveScreenshot(Platform& platform, const std::filesystem::path& file);
 

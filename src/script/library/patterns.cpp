@@ -227,7 +227,12 @@ void openPatterns(lua_State* L, const char* tableName) {
 void openPatternFunctions(lua_State* L) {
     openPatterns<Unit::Byte>(L, "string");
     openPatterns<Unit::CodePoint>(L, "utf8");
-    replace(L, "string", {{"gfind", gmatch<Unit::Byte>}, {"split", guarded<split>}});
+    replace(L, "string", {{"split", guarded<split>}});
+    // The old name stands for the same function, as in the stock library.
+    lua_getglobal(L, "string");
+    lua_getfield(L, -1, "gmatch");
+    lua_setfield(L, -2, "gfind");
+    lua_pop(L, 1);
 }
 
 }  // namespace moon::library

@@ -18,8 +18,8 @@ int rep(lua_State* L) {
     const std::string_view text = checkText(L, 1);
     const auto count = static_cast<std::size_t>(std::max(clampedInt(luaL_checknumber(L, 2)), 0));
     const std::size_t limit = detail::State::of(L).watchdog.limits.memory;
-    if (count > limit / std::max<std::size_t>(text.size(), 1))
-        throw ScriptError("resulting string too large");
+    // Any number of empty texts is one empty text, however large the number.
+    if (!text.empty() && count > limit / text.size()) throw ScriptError("resulting string too large");
     const std::size_t size = text.size() * count;
     std::string result(text.substr(0, size));
     result.reserve(size);

@@ -1,5 +1,6 @@
 #include "core/core.h"
 #include "core/main.h"
+#include "engine/book_files.h"
 #include "engine/stories.h"
 #include "online/catalogue/catalogue.h"
 #include "online/server/server_client.h"
@@ -39,20 +40,32 @@ void Startup::chooseRoute() {
     } else if (notificationBookId_) {
         m.stories.openBook(*notificationBookId_);
         startSoon(RouteMark::NotifiedBook, loadShipped);
-    } else if (m.book.isOpen() && m.book.bookIsFromVault && !m.profile.liteVersion()) {
-        m.startScreens.continueQuest(BookOrigin::Vault);
-    } else if (m.book.isOpen() && lastLaunch == "1") {
-        m.startScreens.continueQuest(BookOrigin::Device);
-    } else if (m.run.FIRSTLAUNCH) {
-        routeFirstLaunch();
+    } else if (const auto origin = continuableBook(lastLaunch)) {
+        m.startScreens.continueQuest(*origin);
     } else {
-        // The last run ended before it showed a page, and an absurd text size may be why.
-        if (lastLaunch == "0") {
-            m.screen.fontSize = m.screen.defaultSmallFontSize;
-            m.storage.saveData("fontSize", m.screen.fontSize);
-        }
-        startSoon(RouteMark::MainMenu, [this] { m.mainMenu.showMainMenu(); });
+        routeWithoutBook(lastLaunch);
     }
+}
+
+std::optional<BookOrigin> Startup::continuableBook(const std::optional<std::string>& lastLaunch) {
+    if (!m.book.isOpen()) return std::nullopt;
+    const BookId book = *m.book.bookId();
+    const bool offersShipped = m.book.bookIsFromVault && !m.profile.liteVersion();
+    if (offersShipped && m.bookFiles.isShipped(book)) return BookOrigin::Vault;
+    if (lastLaunch == "1" && m.bookFiles.isStored(book)) return BookOrigin::Device;
+    // The pages never reached the device, as after a kill during their download from the preview:
+    // "Продолжить" would only lead to the main menu.
+    return std::nullopt;
+}
+
+void Startup::routeWithoutBook(const std::optional<std::string>& lastLaunch) {
+    if (m.run.FIRSTLAUNCH) return routeFirstLaunch();
+    // The last run ended before it showed a page, and an absurd text size may be why.
+    if (lastLaunch == "0") {
+        m.screen.fontSize = m.screen.defaultSmallFontSize;
+        m.storage.saveData("fontSize", m.screen.fontSize);
+    }
+    startSoon(RouteMark::MainMenu, [this] { m.mainMenu.showMainMenu(); });
 }
 
 void Startup::routeFirstLaunch() {

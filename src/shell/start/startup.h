@@ -9,6 +9,8 @@
 
 namespace moon {
 
+enum class BookOrigin;
+
 struct Main;
 
 /// What the load caption shows while the first screen is prepared. The numbers tell the routes
@@ -58,6 +60,9 @@ private:
 
     void routeFirstScreen();
     void chooseRoute();
+    /// Where the book that the last run left open is to be continued from; nothing when none can be.
+    std::optional<BookOrigin> continuableBook(const std::optional<std::string>& lastLaunch);
+    void routeWithoutBook(const std::optional<std::string>& lastLaunch);
     void routeFirstLaunch();
     void startSoon(RouteMark mark, Callback screen);
     void openForReading(BookId book);

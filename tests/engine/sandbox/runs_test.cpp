@@ -125,7 +125,7 @@ TEST_F(Scripts, AHostileScriptEndsInOneDialogAndTheNextOneRuns) {
              "code = 'pcall(runLua, code) pcall(runLua, code)'; runLua(code)",
              "local s = 'x' while true do s = s .. s end",
              "unpack({}, 0, 2^31 - 1)",
-             "string.rep('', 2^31 - 1)",
+             "string.rep('ab', 2^30)",
              "('a'):rep(3e5):match(('a?'):rep(3e5))",
              "('a'):rep(40):find(('a*'):rep(40) .. 'b')",
              "runLua('return a' .. (' and a'):rep(1e6))",

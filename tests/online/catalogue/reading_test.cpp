@@ -59,9 +59,8 @@ protected:
         ASSERT_SEES(app, "Жернова молчат");
     }
 
-    /// Opens the book's preview, asks for its pages, which never come, and leaves the book while
-    /// they are awaited. The request's failure must leave the shelves and their side menu in place.
-    void leaveTheLoadingBook(const std::function<void()>& meanwhile, const std::function<void()>& leave) {
+    /// Opens the book's preview and asks for its pages, which never come.
+    void askForPagesThatNeverCome() {
         browse();
         ASSERT_NO_FATAL_FAILURE(openTile(app, "Мельница"));
         ASSERT_SEES(app, "У старой мельницы");
@@ -69,6 +68,12 @@ protected:
         server.inject(Fault::Hold, "try_load_book", TestServer::kAlways);
         app.tap("Нажмите, чтобы загрузить квест.");
         app.wait(2s);
+    }
+
+    /// Opens the book's preview, asks for its pages, which never come, and leaves the book while
+    /// they are awaited. The request's failure must leave the shelves and their side menu in place.
+    void leaveTheLoadingBook(const std::function<void()>& meanwhile, const std::function<void()>& leave) {
+        ASSERT_NO_FATAL_FAILURE(askForPagesThatNeverCome());
         ASSERT_NO_FATAL_FAILURE(meanwhile());
         leave();
         ASSERT_SEES(app, "Мельница");
@@ -181,6 +186,14 @@ TEST_F(Library, ABookFromTheServerIsLikedAndContinuedAfterARestart) {
     ASSERT_SEES(app, "Последний открытый квест:\nМельница");
     app.tap("Продолжить");
     ASSERT_SEES(app, "Жернова молчат");
+}
+
+TEST_F(Library, AKillWhileTheBookDownloadsFromItsPreviewOffersNothingToContinue) {
+    ASSERT_NO_FATAL_FAILURE(askForPagesThatNeverCome());
+    app.crashAndRestart();
+    app.wait(2s);
+    EXPECT_FALSE(app.shows("Последний открытый квест")) << app.describeScreen();
+    EXPECT_TRUE(app.shows("Больше квестов онлайн")) << app.describeScreen();
 }
 
 TEST_F(Library, ABookOnTheDeviceOpensFromTheShelvesWithTheServerDown) {

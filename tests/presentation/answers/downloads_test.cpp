@@ -72,6 +72,48 @@ TEST_F(AnswerDownloads, TheDefaultBookFetchesInTheBackgroundExceptOnAnOldAndroid
     EXPECT_TRUE(oldApp.shows("Закачать все картинки"));
 }
 
+/// Answers every dialog as it comes, and says how many told that the download needs a connection.
+int toldOffline(TestApp& app) {
+    int told = 0;
+    while (app.m().dialogs.activeMessage()) {
+        app.wait(1s);
+        told += app.shows("Для продолжения загрузки необходимо интернет-соединение.") ? 1 : 0;
+        app.tap("Ок");
+    }
+    return told;
+}
+
+TEST_F(AnswerDownloads, OfflineAFetchThatStartsByItselfIsToldOnceAndThePageStaysReadable) {
+    struct Case {
+        std::string_view fetch;
+        std::string_view answers;
+        bool onPageTwo;
+        std::string_view shownAfter;
+    };
+    const Case cases[] = {
+        {"the book's files, in the background of page 1", kPictureAndSound, false, "Вперёд"},
+        {"a page's files", R"({"calculate": true, "contentList": ["SERVER/map.png"]})", true, "Загрузить\n"},
+    };
+    server.goAway();
+    for (const auto& [fetch, answers, onPageTwo, shownAfter] : cases) {
+        for (const bool diskFull : {false, true}) {
+            SCOPED_TRACE(std::string(fetch) + (diskFull ? ", on a full disk" : ""));
+            TestApp app(singleBook(book(answers)));
+            if (diskFull) {
+                app.platform().files.setGate([](FileOperation operation, std::string_view) {
+                    return operation != FileOperation::Write;
+                });
+            }
+            if (onPageTwo) app.tap("Вперёд");
+            app.wait(2min);
+            EXPECT_EQ(toldOffline(app), 1);
+            app.wait(2min);
+            EXPECT_EQ(toldOffline(app), 0);
+            EXPECT_TRUE(app.shows(shownAfter)) << app.describeScreen();
+        }
+    }
+}
+
 TEST_F(AnswerDownloads, AnAnswerWithAContentListIsTakenOnlyOnceItsFilesAreThere) {
     TestApp app(library());
     serveFiles(app);

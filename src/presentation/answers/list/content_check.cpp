@@ -37,6 +37,8 @@ std::optional<BookContentPrompt> checkBookContent(Engine& engine, const ShowPage
         return missing;
     }
     if (engine.book.bookId() != core.run.DEFAULT_BOOK_FOR_QUESTS) return missing;
+    // This book fetches in the background. Offline, the reader reads on without the files.
+    if (options.noAutoDownload) return std::nullopt;
     downloads.downloadAllImagesOrSoundsFromCurrentPages(
         {.downloadImages = missing.images.has_value(), .downloadSounds = missing.sounds.has_value()});
     return std::nullopt;

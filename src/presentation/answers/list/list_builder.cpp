@@ -89,8 +89,9 @@ private:
             .contentList = *contentList,
             .settings = options_.contentListSettings ? options_.contentListSettings.copy() : content.settings,
             .page = view_.id,
-            .startsByItself = m.edition.SINGLE_BOOK_MODE || m.balance.isQuestMonetized(m.book.bookId()) ||
-                              m.variables.isOn(sysvar::instantDownload),
+            .startsByItself = !options_.noAutoDownload &&
+                              (m.edition.SINGLE_BOOK_MODE || m.balance.isQuestMonetized(m.book.bookId()) ||
+                               m.variables.isOn(sysvar::instantDownload)),
         };
     }
 

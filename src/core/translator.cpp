@@ -25,17 +25,20 @@ struct Edges {
 
 Edges edgesOf(std::string_view text) {
     std::size_t begin = 0;
-    while (begin < text.size() && !utf8::isLetter(utf8::at(text, begin).code)) begin += utf8::at(text, begin).size;
+    while (begin < text.size() && !utf8::isLetter(utf8::at(text, begin).code))
+        begin += utf8::at(text, begin).size;
     std::size_t end = text.size();
     while (end > begin && !utf8::isLetter(utf8::before(text, end).code)) end -= utf8::before(text, end).size;
-    return {.lead = text.substr(0, begin), .words = text.substr(begin, end - begin), .trail = text.substr(end)};
+    return {
+        .lead = text.substr(0, begin), .words = text.substr(begin, end - begin), .trail = text.substr(end)};
 }
 
 /// The lead that the English takes: its own where the text has the registered text's lead, that lead
 /// with what the text adds before it, or else the text's own.
 std::string leadOf(const Edges& text, const Edges& registered, const Edges& english) {
     if (!text.lead.ends_with(registered.lead)) return std::string(text.lead);
-    return std::string(text.lead.substr(0, text.lead.size() - registered.lead.size())) + std::string(english.lead);
+    return std::string(text.lead.substr(0, text.lead.size() - registered.lead.size())) +
+           std::string(english.lead);
 }
 
 std::string trailOf(const Edges& text, const Edges& registered, const Edges& english) {
@@ -49,7 +52,8 @@ std::string englishWithEdgesOf(std::string_view text, const TranslationEntry& en
     const Edges asked = edgesOf(text);
     const Edges registered = edgesOf(entry.ru);
     const Edges english = edgesOf(entry.en);
-    return leadOf(asked, registered, english) + std::string(english.words) + trailOf(asked, registered, english);
+    return leadOf(asked, registered, english) + std::string(english.words) +
+           trailOf(asked, registered, english);
 }
 
 }  // namespace

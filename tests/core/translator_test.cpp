@@ -58,7 +58,8 @@ TEST(Translation, TheEnglishKeepsTheBlanksBreaksAndSignsAroundTheWordsOfTheText)
         "Knyga": {"ru": "«Книга»", "en": "\"Book\""},
         "": {"ru": ": \"", "en": "no translate"}
     })";
-    TestCore app({.platform = {.system = {.preferredLanguage = "en"}}, .vault = {{"language_v3_data", table}}});
+    TestCore app(
+        {.platform = {.system = {.preferredLanguage = "en"}}, .vault = {{"language_v3_data", table}}});
     const std::pair<const char*, const char*> cases[] = {
         {"\nНравится: ", "\nLike: "},
         {"Нравится", "Like"},

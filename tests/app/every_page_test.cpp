@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/open_book.h"
@@ -37,7 +38,10 @@ struct Sight {
     std::vector<std::string> answers;
     std::set<std::string> variables;
 
-    auto operator<=>(const Sight&) const = default;
+    bool operator==(const Sight&) const = default;
+    bool operator<(const Sight& other) const {
+        return std::tie(page, answers, variables) < std::tie(other.page, other.answers, other.variables);
+    }
 };
 
 /// Taps through a book until every page that an answer leads to has been seen and every answer that

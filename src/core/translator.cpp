@@ -16,6 +16,46 @@ namespace {
 
 constexpr std::string_view kTableFile = "language_v3_data";
 
+/// A text as its words and what stands around them: blanks, line breaks, punctuation, digits.
+struct Edges {
+    std::string_view lead;
+    std::string_view words;
+    std::string_view trail;
+};
+
+Edges edgesOf(std::string_view text) {
+    std::size_t begin = 0;
+    while (begin < text.size() && !utf8::isLetter(utf8::at(text, begin).code))
+        begin += utf8::at(text, begin).size;
+    std::size_t end = text.size();
+    while (end > begin && !utf8::isLetter(utf8::before(text, end).code)) end -= utf8::before(text, end).size;
+    return {
+        .lead = text.substr(0, begin), .words = text.substr(begin, end - begin), .trail = text.substr(end)};
+}
+
+/// The lead that the English takes: its own where the text has the registered text's lead, that lead
+/// with what the text adds before it, or else the text's own.
+std::string leadOf(const Edges& text, const Edges& registered, const Edges& english) {
+    if (!text.lead.ends_with(registered.lead)) return std::string(text.lead);
+    return std::string(text.lead.substr(0, text.lead.size() - registered.lead.size())) +
+           std::string(english.lead);
+}
+
+std::string trailOf(const Edges& text, const Edges& registered, const Edges& english) {
+    if (!text.trail.starts_with(registered.trail)) return std::string(text.trail);
+    return std::string(english.trail) + std::string(text.trail.substr(registered.trail.size()));
+}
+
+/// The English of an entry around the edges of the text that was asked for, so that "\nНравится: "
+/// keeps its line break and colon when the entry was made for "Нравится".
+std::string englishWithEdgesOf(std::string_view text, const TranslationEntry& entry) {
+    const Edges asked = edgesOf(text);
+    const Edges registered = edgesOf(entry.ru);
+    const Edges english = edgesOf(entry.en);
+    return leadOf(asked, registered, english) + std::string(english.words) +
+           trailOf(asked, registered, english);
+}
+
 }  // namespace
 
 Translator::Translator(Storage& storage, Lua& lua, const SystemInfo& system, const std::string& language,
@@ -27,9 +67,13 @@ Translator::Translator(Storage& storage, Lua& lua, const SystemInfo& system, con
 
 std::string Translator::operator()(std::string_view text) {
     if (language_ == "ru") return std::string(text);
-    const auto [entry, isNew] = data_.try_emplace(transliterateRusToEng(text));
+    std::string key = transliterateRusToEng(text);
+    // Blanks, digits and signs alone have nothing to translate.
+    if (key.empty()) return std::string(text);
+    const auto [entry, isNew] = data_.try_emplace(std::move(key));
     if (isNew) entry->second = {.ru = std::string(text), .en = std::string(kNoTranslate)};
-    return entry->second.en;
+    if (entry->second.en == kNoTranslate) return entry->second.en;
+    return englishWithEdgesOf(text, entry->second);
 }
 
 std::string Translator::save(std::string_view text) {

@@ -33,7 +33,9 @@ struct TranslationEntry {
 
 /// `Rus("Ошибка")` gives the text to show: the text itself in Russian, its English in every other
 /// language. Texts are looked up by their letters alone, so a sentence built around a name or a
-/// number is translated piece by piece.
+/// number is translated piece by piece. The English keeps the blanks, line breaks, digits and signs
+/// that the text has before its first letter and after its last, and a text without Russian or Latin
+/// letters is shown as it is.
 class Translator {
 public:
     /// What a text without a translation shows.

@@ -84,14 +84,6 @@ TEST_F(Translations, EveryTextOfTheSourcesHasItsEnglish) {
     }
 }
 
-TEST_F(Translations, NoTextWithoutLettersTurnsIntoAnother) {
-    for (const SourceLiteral& literal : sourceLiterals()) {
-        if (literal.callee != "Rus" || !transliterateRusToEng(literal.text).empty()) continue;
-        EXPECT_EQ(shippedEntry(literal.text)["en"].toString().toStdString(), literal.text)
-            << literal.place() << ": all texts without letters share one entry. Show this one without Rus.";
-    }
-}
-
 TEST_F(Translations, TextsThatShareAKeyShareTheirEnglish) {
     const auto describe = [](const bundle::Translation& entry) {
         return "  " + entry.file.filename().string() + ": " + asJson(entry.ru) + ": " + asJson(entry.en) +

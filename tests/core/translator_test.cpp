@@ -39,7 +39,7 @@ TEST(Translation, TheLanguageComesFromTheSimulatorThenTheProfileThenTheDevice) {
 TEST(Translation, EveryLanguageButRussianShowsTheEnglish) {
     TestCore app(speaking("de"));
     EXPECT_EQ(app->Rus("Ошибка"), "Error");
-    EXPECT_EQ(app->Rus("Ошыбка 2!"), "Error");
+    EXPECT_EQ(app->Rus("Ошыбка 2!"), "Error 2!");
     EXPECT_EQ(app->Rus("Да"), "Да");
     EXPECT_EQ(app->Rus("Нет"), "no translate");
     EXPECT_EQ(app->Rus("Нет?"), "no translate");
@@ -49,6 +49,33 @@ TEST(Translation, EveryLanguageButRussianShowsTheEnglish) {
     app->CURRENT_LANGUAGE = "ru";
     EXPECT_EQ(app->Rus("Ошыбка 2!"), "Ошыбка 2!");
     EXPECT_EQ(app->texts.DEFAULT_ANSWER, "no translate");
+}
+
+TEST(Translation, TheEnglishKeepsTheBlanksBreaksAndSignsAroundTheWordsOfTheText) {
+    constexpr auto table = R"({
+        "Nravytsya": {"ru": "Нравится", "en": "Like"},
+        "Str": {"ru": "Стр. №", "en": "Page "},
+        "Knyga": {"ru": "«Книга»", "en": "\"Book\""},
+        "": {"ru": ": \"", "en": "no translate"}
+    })";
+    TestCore app(
+        {.platform = {.system = {.preferredLanguage = "en"}}, .vault = {{"language_v3_data", table}}});
+    const std::pair<const char*, const char*> cases[] = {
+        {"\nНравится: ", "\nLike: "},
+        {"Нравится", "Like"},
+        {"Нравится?!", "Like?!"},
+        {"Стр. №", "Page "},
+        {"(Стр. №5", "(Page 5"},
+        {"Стр.", "Page."},
+        {"«Книга»", "\"Book\""},
+        {"«Книга»: ", "\"Book\": "},
+        {"Книга", "Book"},
+        {": \"", ": \""},
+        {" 5% ", " 5% "},
+        {"汉语", "汉语"},
+        {"\nНет: ", "no translate"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(app->Rus(text), shown) << text;
 }
 
 TEST(Translation, SavedTextsOutliveTheRunAndTheSimulatorHasThemTranslated) {

@@ -127,7 +127,7 @@ MenuRows selectGenreAuthorSelectFunc(Main& m) {
     const std::string genre = m.profile.currentEditGenre().value_or("");
     MenuRow row = opener(m, "Укажите жанр", "", MenuLayout::SelectGenreAuthor);
     if (const auto name = genreName(genre)) {
-        row.text = captionStart(m, "Жанр: ") + m.Rus(*name);
+        row.text = m.Rus("Жанр: ") + m.Rus(*name);
         row.icon = genreIcon(genre);
     }
     return {row};

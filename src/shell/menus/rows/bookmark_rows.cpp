@@ -91,7 +91,7 @@ MenuRows loadProgressButton(Main& m) {
 
 MenuRows amountOfBookmarks(Main& m) {
     if (!slotsCostBookmarks(m)) return {};
-    std::string text = captionStart(m, "У вас ") + countOfBookmarks(m.profile.savesCount());
+    std::string text = m.Rus("У вас ") + countOfBookmarks(m.profile.savesCount());
     if (m.profile.lastTimeGetBookmarks.present()) text += "\n" + m.Rus("До бонуса: ") + timeToBonus(m);
     return {{.text = std::move(text),
              .icon = "book-md.png",

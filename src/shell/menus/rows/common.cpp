@@ -40,11 +40,6 @@ void addGenres(Main& m, MenuRows& rows, const std::function<void(std::string_vie
     }
 }
 
-std::string captionStart(Main& m, std::string_view words) {
-    std::string text = m.Rus(words);
-    return text.erase(0, text.find_first_not_of('\n'));
-}
-
 MenuRow withState(Main& m, MenuRow row, std::string state) {
     row.sub_text = std::move(state);
     row.sub_text_font_size = 0.65 * m.screen.defaultFontSize;

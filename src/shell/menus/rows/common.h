@@ -26,10 +26,6 @@ MenuRows backIfStacked(Main& m);
 void addGenres(Main& m, MenuRows& rows, const std::function<void(std::string_view genre)>& choose);
 std::string genreIcon(std::string_view genre);
 
-/// Translates the first words of a caption. Their English is shared with longer reports, where it
-/// begins with line breaks.
-std::string captionStart(Main& m, std::string_view words);
-
 /// Gives the row a small second line, which is shown as it is.
 MenuRow withState(Main& m, MenuRow row, std::string state);
 

@@ -85,6 +85,11 @@ void PageTextEditor::open(const std::optional<std::string>& draft) {
     box_ = m.zr_interface.newTextBox(view_->content, options);
     box_.onInput([self = shared_from_this()](const InputEvent& event) { self->onInput(event.phase); });
     m.timers.after(kFocusDelay, box_, [box = box_] { box.focus(); });
+    // The key closes the box that lies on top, and leaves the page alone. What was typed is the
+    // page's text already, so closing keeps it, as the save icon does.
+    m.back.lendTo(box_, [editor = weak_from_this()] {
+        if (const auto self = editor.lock()) self->commit();
+    });
 }
 
 void PageTextEditor::onInput(InputPhase phase) {

@@ -41,6 +41,19 @@ TEST_F(PageTextEditor, TypedTextSurvivesQuittingWithoutASave) {
     EXPECT_EQ(app.page().text(), "Черновик");
 }
 
+TEST_F(PageTextEditor, EscapeClosesTheBoxKeepingWhatWasTypedAndStaysOnThePage) {
+    open();
+    app.fillIn(app.box(), "Черновик");
+    app.press(Key::Escape);
+    EXPECT_FALSE(app.box());
+    EXPECT_FALSE(app.shows("Сохранить?"));
+    EXPECT_EQ(app.m().book.currentPage, 2);
+    EXPECT_TRUE(app.shows("Черновик"));
+
+    app.reopen();
+    EXPECT_EQ(app.page().text(), "Черновик");
+}
+
 TEST_F(PageTextEditor, AReaderHasNoPencil) {
     const Point pencil = app.m().page.view().editIcon.contentBounds().center();
     app.openAsReader(bookWith(""), 7002);

@@ -59,5 +59,18 @@ TEST(Keys, EscapeClosesAnOpenSideMenuAndLeavesTheScreenBeneathAlone) {
     }
 }
 
+TEST(Keys, EscapeClosesASideMenuThatATurnKeptOut) {
+    TestApp app(singleBook(corridor(3)));
+    app.tap("Дальше");
+    app.press(Key::Tab);
+    app.turn(Orientation::Landscape);
+    app.wait(1s);
+    ASSERT_TRUE(isOpen(app.m().side_menu));
+
+    app.press(Key::Escape);
+    EXPECT_FALSE(isOpen(app.m().side_menu));
+    EXPECT_TRUE(app.shows("Комната 2."));
+}
+
 }  // namespace
 }  // namespace moon::test

@@ -104,10 +104,14 @@ void Drawer::show() {
     slideOpen({m.transitions, Easing::OutQuad}, {m.transitions, Easing::Linear});
     hideCircleButton();
     other().fadeCircleButton({m.transitions, kOtherButtonFadeTime, Easing::Linear}, 0);
+    takeTheKey();
+    arrival_ = m.timers.after(Glide::kTime, lifetime_, [this] { settle(State::Shown); });
+}
+
+void Drawer::takeTheKey() {
     // The key closes the menu, and leaves alone what lies beneath.
     whileOut_.renew();
     m.back.lendTo(whileOut_, [this] { hide(); });
-    arrival_ = m.timers.after(Glide::kTime, lifetime_, [this] { settle(State::Shown); });
 }
 
 void Drawer::slideOpen(const Glide& glide, const Glide& dimming) {
@@ -159,6 +163,7 @@ void Drawer::bringBack() {
     slideOpen(atOnce, atOnce);
     moveCircleButton(atOnce, kCircleShift * m.screen.sw);
     other().fadeCircleButton(atOnce, 0);
+    takeTheKey();
     settle(State::Shown);
 }
 

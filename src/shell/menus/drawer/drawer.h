@@ -55,6 +55,8 @@ private:
     void drawListenerLayer();
     void bringOut(State state);
     void slideOpen(const Glide& glide, const Glide& dimming);
+    /// Lends the back key to the menu until it starts to close.
+    void takeTheKey();
     void moveToX(double x);
     void movePanel(const Glide& glide, double depth) const;
     void dim(const Glide& glide, double alpha) const;

@@ -181,6 +181,86 @@ TEST(Relayout, EveryBoxEditorAndWindowStaysOpenWithWhatWasTypedLast) {
     }
 }
 
+/// Opens the letter editor over that box, and types at its first letter.
+void editByLetters(TestApp& app, const TextInput& box, std::string_view firstLetter) {
+    ASSERT_TRUE(box) << app.describeScreen();
+    app.tap(box);
+    app.tap("zorna\nbox");
+    app.tap(app.findText(firstLetter));
+    app.type("!");
+}
+
+/// What an author has on show over the page, or in its entries, besides the boxes above.
+struct Shown {
+    std::string_view name;
+    std::function<void(TestApp&)> open;
+    /// Seen while it is there, and once it has done what it is for.
+    std::function<void(TestApp&)> expectThere;
+};
+
+void expectLetterEditorAtFullSize(TestApp& app) {
+    const Image save = app.findImage("icon-save.png");
+    ASSERT_TRUE(save) << app.describeScreen();
+    EXPECT_NEAR(save.contentBounds().width(), app->scene.width() / 7, 1);
+    app.type("?");
+    app.tapImage("icon-save.png");
+    EXPECT_FALSE(app.showsImage("icon-save.png"));
+}
+
+TEST(Relayout, ReportsAndTheLetterEditorStayAsTheAuthorHadThem) {
+    const Shown kinds[] = {
+        {"check report", [](TestApp& app) { app.tap("Показать ошибки"); },
+         [](TestApp& app) {
+             EXPECT_TRUE(app.shows("Напишите больше 10 страниц")) << app.describeScreen();
+             EXPECT_FALSE(app.shows("Показать ошибки"));
+         }},
+        {"pages leading here", [](TestApp& app) { app.tap("Показать страницы, ведущие на эту страницу"); },
+         [](TestApp& app) {
+             EXPECT_TRUE(app.shows("№ 2 (Комната)")) << app.describeScreen();
+             EXPECT_FALSE(app.shows("Показать страницы, ведущие на эту страницу"));
+         }},
+        {"letter editor over an answer",
+         [](TestApp& app) {
+             app.tap(pencilBeside(app, "Дальше"));
+             editByLetters(app, inputHolding(app, "Дальше"), "Д");
+         },
+         [](TestApp& app) {
+             expectLetterEditorAtFullSize(app);
+             EXPECT_TRUE(inputHolding(app, "!?Дальше")) << testing::PrintToString(textsOf(app.inputs()));
+         }},
+        {"letter editor's back key",
+         [](TestApp& app) {
+             app.tap(pencilBeside(app, "Дальше"));
+             editByLetters(app, inputHolding(app, "Дальше"), "Д");
+         },
+         [](TestApp& app) {
+             // It cancels the edit by letters, and leaves the box beneath open.
+             app.press(Key::Escape);
+             EXPECT_FALSE(app.showsImage("icon-save.png"));
+             EXPECT_TRUE(inputHolding(app, "Дальше")) << testing::PrintToString(textsOf(app.inputs()));
+         }},
+        {"letter editor over the page text",
+         [](TestApp& app) {
+             app.tap(app.m().page.view().editIcon);
+             editByLetters(app, inputHolding(app, "Вступление"), "В");
+         },
+         [](TestApp& app) {
+             expectLetterEditorAtFullSize(app);
+             EXPECT_TRUE(inputHolding(app, "!?Вступление")) << testing::PrintToString(textsOf(app.inputs()));
+         }},
+    };
+    for (const Shown& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        Author author;
+        TestApp& app = author.app;
+        kind.open(app);
+        app.turn(Orientation::Landscape);
+        app.wait(1s);
+        kind.expectThere(app);
+        EXPECT_EQ(app.m().book.currentPage, kFirstPage);
+    }
+}
+
 TEST(Relayout, AnUnsavedPageTextIsKeptButNotSavedByATurn) {
     Author author;
     TestApp& app = author.app;

@@ -132,9 +132,7 @@ void animateBuyBanner(Main& m, const BannerOptions& options) {
     m.timers.after(kKeepInFrontTime, banner, [keepInFront = keepInFront]() mutable { keepInFront.cancel(); });
 
     // In landscape the picture is narrower than the screen.
-    const Rect background = m.zr_interface.newBackdrop(banner, kBlack);
-    background.setPosition(0, 0);
-    background.setHitTestable(true);
+    const Rect background = overlays.cover(banner, kBlack);
     const Image picture = m.zr_interface.newImage(
         banner, "bg5.jpg", {.y = 0.1 * screen.sh, .width = 1.4 * screen.sw, .height = 1.2 * screen.sh});
     for (const Node& node : {Node(background), Node(picture)})

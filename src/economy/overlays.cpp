@@ -1,5 +1,7 @@
 #include "economy/overlays.h"
 
+#include <algorithm>
+
 #include "core/main.h"
 #include "core/screen_metrics.h"
 #include "core/ui/interface_kit.h"
@@ -21,6 +23,10 @@ constexpr int kMaxWaitingForBook = 100;
 
 }  // namespace
 
+Overlays::Overlays(Main& m) : m(m) {
+    m.relayout.add(*this, Depth::Window);
+}
+
 bool Overlays::postpone(Callback request) {
     if (!comment_shows_now()) return false;
     if (m.sandbox.running() && waiting_ >= kMaxWaitingForBook) return true;
@@ -34,7 +40,30 @@ bool Overlays::postpone(Callback request) {
 
 Group Overlays::begin(const Group& layer, Point origin) {
     showing_ = Group::create(layer, {.x = origin.x, .y = origin.y});
+    place_ = {origin.x / m.screen.centerX, origin.y / m.screen.centerY};
+    drawnFor_ = {m.screen.real_sw, m.screen.sh};
+    cover_ = {};
     return showing_;
+}
+
+Rect Overlays::cover(const Group& overlay, const Fill& fill) {
+    cover_ = m.zr_interface.newBackdrop(overlay, fill);
+    cover_.setPosition(0, 0);
+    cover_.setHitTestable(true);
+    return cover_;
+}
+
+void Overlays::bringBack() {
+    if (!showing_) return;
+    const ScreenMetrics& screen = m.screen;
+    const double scale =
+        std::min(1.0, std::min(screen.real_sw / drawnFor_.width, screen.sh / drawnFor_.height));
+    showing_.setPosition(place_.x * screen.centerX, place_.y * screen.centerY);
+    showing_.setScale(scale);
+    showing_.toFront();
+    if (!cover_) return;
+    cover_.setWidth(screen.real_sw / scale);
+    cover_.setHeight(screen.sh / scale);
 }
 
 void Overlays::dismiss(const Group& overlay, Callback onGone) {
@@ -52,10 +81,8 @@ void Overlays::present(const Prize& prize) {
 
     const ScreenMetrics& screen = m.screen;
     const Group overlay = begin(m.zr_interface.workLayer(), {screen.centerX, screen.centerY});
-    const Rect shade = m.zr_interface.newBackdrop(overlay, kBlack);
-    shade.setPosition(0, 0);
+    const Rect shade = cover(overlay, kBlack);
     shade.setAlpha(0);
-    shade.setHitTestable(true);
     m.transitions.to(shade, {.time = kFadeTime, .alpha = 0.75});
 
     flyIn(overlay, prize.draw(overlay));

@@ -6,6 +6,9 @@
 #include <memory>
 
 #include "authoring/author_books.h"
+#include "core/ui/dialogs.h"
+#include "economy/buy_banner.h"
+#include "economy/notices.h"
 #include "presentation/page/page_screen.h"
 #include "shell/menus/menu_driver.h"
 #include "support/app/with_server.h"
@@ -119,8 +122,8 @@ TextInput inputHolding(const TestApp& app, std::string_view text) {
     return {};
 }
 
-TEST(Relayout, EveryBoxEditorAndWindowStaysOpenWithWhatWasTypedLast) {
-    const Kind kinds[] = {
+const std::vector<Kind>& boxKinds() {
+    static const std::vector<Kind> kinds = {
         {"review", starting<ReaderOnline>(),
          [](TestApp& app) {
              app.tap("Написать отзыв");
@@ -154,7 +157,11 @@ TEST(Relayout, EveryBoxEditorAndWindowStaysOpenWithWhatWasTypedLast) {
          },
          "Ок"},
     };
-    for (const Kind& kind : kinds) {
+    return kinds;
+}
+
+TEST(Relayout, EveryBoxEditorAndWindowStaysOpenWithWhatWasTypedLast) {
+    for (const Kind& kind : boxKinds()) {
         SCOPED_TRACE(kind.name);
         TestApp* app = nullptr;
         const std::shared_ptr<void> fixture = kind.start(app);
@@ -178,6 +185,148 @@ TEST(Relayout, EveryBoxEditorAndWindowStaysOpenWithWhatWasTypedLast) {
         EXPECT_EQ(std::ranges::count(texts, "12"), 0) << "a box kept before never opens over newer typing";
         EXPECT_TRUE(app->shows(kind.shown)) << app->describeScreen();
         EXPECT_EQ(app->m().book.currentPage, page);
+    }
+}
+
+TEST(Relayout, ADialogStaysInFrontOfWhatATurnDrawsAgainAndKeepsItsInputsHidden) {
+    for (const Kind& kind : boxKinds()) {
+        SCOPED_TRACE(kind.name);
+        TestApp* app = nullptr;
+        const std::shared_ptr<void> fixture = kind.start(app);
+        const TextInput box = kind.open(*app);
+        ASSERT_TRUE(box) << app->describeScreen();
+        app->fillIn(box, "12");
+        app->m().dialogs.showMessage({.header = "Первый"});
+        app->m().dialogs.showMessage({.header = "Второй"});
+        app->wait(1s);
+
+        app->turn(Orientation::Landscape);
+        app->wait(1s);
+        EXPECT_NEAR(app->findText("Первый").contentBounds().center().x, app->m().screen.centerX, 1);
+        EXPECT_TRUE(app->inputs().empty()) << testing::PrintToString(textsOf(app->inputs()));
+        app->press(Key::Escape);
+        // A tap reaches what lies in front.
+        app->tap("Ок");
+        EXPECT_TRUE(app->shows("Второй")) << app->describeScreen();
+        EXPECT_TRUE(app->inputs().empty()) << testing::PrintToString(textsOf(app->inputs()));
+        app->tap("Ок");
+        EXPECT_TRUE(inputHolding(*app, "12")) << app->describeScreen();
+        EXPECT_TRUE(app->shows(kind.shown)) << app->describeScreen();
+    }
+}
+
+/// The overlays that tell the reader something over the whole screen.
+TEST(Relayout, AnOverlayStaysInFrontOfThePageAndCoversTheTurnedScreen) {
+    struct Overlay {
+        std::string_view name;
+        std::function<void(Main&)> show;
+        std::string_view caption;
+    };
+    const Overlay kinds[] = {
+        {"reward",
+         [](Main& m) { m.notices.animateSomeObject({.name = "Руна", .imageFileName = "rune.png"}); },
+         "Вы получили:"},
+        {"buy banner", [](Main& m) { animateBuyBanner(m, {.instant = true}); },
+         "Добавьте этот квест в вашу коллекцию"},
+    };
+    for (const Overlay& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        Author author;
+        TestApp& app = author.app;
+        // After what the opening of the book tells.
+        app.wait(5s);
+        kind.show(app.m());
+        app.wait(300ms);
+        app.turn(Orientation::Landscape);
+        app.wait(300ms);
+        const std::vector<std::string> texts = app.visibleTexts();
+        const auto caption = std::ranges::find(texts, kind.caption);
+        ASSERT_NE(caption, texts.end()) << app.describeScreen();
+        EXPECT_LT(std::ranges::find(texts, "Вступление"), caption) << app.describeScreen();
+        EXPECT_NEAR(app.findText(kind.caption).contentBounds().center().x, app.m().screen.centerX, 1);
+        const ScreenMetrics& screen = app.m().screen;
+        // The page's blue at the edge of the turned screen is dimmed.
+        EXPECT_LT(app.pixelAt({screen.real_sw - 5, screen.centerY}).b, 0.2);
+    }
+}
+
+/// Opens the letter editor over that box, and types at its first letter.
+void editByLetters(TestApp& app, const TextInput& box, std::string_view firstLetter) {
+    ASSERT_TRUE(box) << app.describeScreen();
+    app.tap(box);
+    app.tap("zorna\nbox");
+    app.tap(app.findText(firstLetter));
+    app.type("!");
+}
+
+/// What an author has on show over the page, or in its entries, besides the boxes above.
+struct Shown {
+    std::string_view name;
+    std::function<void(TestApp&)> open;
+    /// Seen while it is there, and once it has done what it is for.
+    std::function<void(TestApp&)> expectThere;
+};
+
+void expectLetterEditorAtFullSize(TestApp& app) {
+    const Image save = app.findImage("icon-save.png");
+    ASSERT_TRUE(save) << app.describeScreen();
+    EXPECT_NEAR(save.contentBounds().width(), app->scene.width() / 7, 1);
+    app.type("?");
+    app.tapImage("icon-save.png");
+    EXPECT_FALSE(app.showsImage("icon-save.png"));
+}
+
+TEST(Relayout, ReportsAndTheLetterEditorStayAsTheAuthorHadThem) {
+    const Shown kinds[] = {
+        {"check report", [](TestApp& app) { app.tap("Показать ошибки"); },
+         [](TestApp& app) {
+             EXPECT_TRUE(app.shows("Напишите больше 10 страниц")) << app.describeScreen();
+             EXPECT_FALSE(app.shows("Показать ошибки"));
+         }},
+        {"pages leading here", [](TestApp& app) { app.tap("Показать страницы, ведущие на эту страницу"); },
+         [](TestApp& app) {
+             EXPECT_TRUE(app.shows("№ 2 (Комната)")) << app.describeScreen();
+             EXPECT_FALSE(app.shows("Показать страницы, ведущие на эту страницу"));
+         }},
+        {"letter editor over an answer",
+         [](TestApp& app) {
+             app.tap(pencilBeside(app, "Дальше"));
+             editByLetters(app, inputHolding(app, "Дальше"), "Д");
+         },
+         [](TestApp& app) {
+             expectLetterEditorAtFullSize(app);
+             EXPECT_TRUE(inputHolding(app, "!?Дальше")) << testing::PrintToString(textsOf(app.inputs()));
+         }},
+        {"letter editor's back key",
+         [](TestApp& app) {
+             app.tap(pencilBeside(app, "Дальше"));
+             editByLetters(app, inputHolding(app, "Дальше"), "Д");
+         },
+         [](TestApp& app) {
+             // It cancels the edit by letters, and leaves the box beneath open.
+             app.press(Key::Escape);
+             EXPECT_FALSE(app.showsImage("icon-save.png"));
+             EXPECT_TRUE(inputHolding(app, "Дальше")) << testing::PrintToString(textsOf(app.inputs()));
+         }},
+        {"letter editor over the page text",
+         [](TestApp& app) {
+             app.tap(app.m().page.view().editIcon);
+             editByLetters(app, inputHolding(app, "Вступление"), "В");
+         },
+         [](TestApp& app) {
+             expectLetterEditorAtFullSize(app);
+             EXPECT_TRUE(inputHolding(app, "!?Вступление")) << testing::PrintToString(textsOf(app.inputs()));
+         }},
+    };
+    for (const Shown& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        Author author;
+        TestApp& app = author.app;
+        kind.open(app);
+        app.turn(Orientation::Landscape);
+        app.wait(1s);
+        kind.expectThere(app);
+        EXPECT_EQ(app.m().book.currentPage, kFirstPage);
     }
 }
 

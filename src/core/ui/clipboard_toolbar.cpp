@@ -50,13 +50,17 @@ Group ClipboardToolbar::draw(const TextInput& box) {
 }
 
 void ClipboardToolbar::editByLetters(const TextInput& box) {
-    const auto takeText = [box](const std::string& text) {
-        box.setVisible(true);
-        box.setText(text);
+    byLetters_ = box;
+    const auto takeText = [this](const std::string& text) {
+        byLetters_.setVisible(true);
+        byLetters_.setText(text);
     };
-    const std::string text = box.text();
     box.setVisible(false);
-    letterEditor_.openLetterEditor(text, takeText, [box] { box.setVisible(true); });
+    letterEditor_.openLetterEditor(box.text(), takeText, [this] { byLetters_.setVisible(true); });
+}
+
+void ClipboardToolbar::handOver(const TextInput& old, const TextInput& successor) {
+    if (byLetters_ == old) byLetters_ = successor;
 }
 
 }  // namespace moon

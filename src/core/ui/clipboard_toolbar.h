@@ -32,6 +32,9 @@ public:
 
     void attachTo(const TextInput& box);
 
+    /// The letter editor's text goes to the box that a relayout drew in place of the one it came from.
+    void handOver(const TextInput& old, const TextInput& successor);
+
 private:
     Group draw(const TextInput& box);
     void editByLetters(const TextInput& box);
@@ -41,6 +44,8 @@ private:
     Timers& timers_;
     LetterEditor& letterEditor_;
     std::array<std::string, 3> buffers_;
+    /// The box whose text the letter editor has.
+    TextInput byLetters_;
 };
 
 }  // namespace moon

@@ -68,6 +68,10 @@ public:
     /// Inputs float above all drawing. Those made here can be hidden by whatever covers the screen.
     TextInput newTextField(const Group& parent, TextInputOptions options);
     TextInput newTextBox(const Group& parent, TextInputOptions options, Toolbar toolbar = Toolbar::Shown);
+    /// A relayout has drawn the successor in place of the old box, with what was typed into it: what
+    /// the toolbar does to the old one reaches the successor.
+    void redrawnAs(const TextInput& old, const TextInput& successor) { toolbar_.handOver(old, successor); }
+
     void hideAllNativeObjects();
     /// Also shows the inputs that their owners had hidden. Under an alert, that waits for its close.
     void showAllNativeObjects();

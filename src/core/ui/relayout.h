@@ -9,7 +9,8 @@ namespace moon {
 class Keeper {
 public:
     /// What lies beneath is drawn anew first, so that what lies over it comes back on top.
-    enum class Depth { Screen, Window, Menu };
+    /// `Top` covers everything, the menus included, and has the back key while it is open.
+    enum class Depth { Screen, Window, Menu, Top };
 
     /// Before anything is drawn anew: notes whether it is on show, and what was typed into it.
     virtual void keep() = 0;

@@ -9,7 +9,6 @@
 #include "presentation/answers/button/button_icons.h"
 #include "presentation/editors/answer/answer_editor.h"
 #include "presentation/editors/answer/reader_input.h"
-#include "presentation/editors/letters/letter_editor.h"
 #include "presentation/editors/page_text_editor.h"
 #include "presentation/page/page_screen.h"
 
@@ -18,9 +17,10 @@ namespace moon {
 void Editors::drawPageTextEditor(const std::shared_ptr<PageView>& view) {
     std::optional<KeptPageText> kept = std::exchange(keptPageText_, std::nullopt);
     if (!m.book.canEdit) return;
-    std::optional<std::string> draft;
-    if (kept && isRedrawOf(*view, kept->page)) draft = std::move(kept->draft);
-    pageTextEditor_ = PageTextEditor::add(m, view, draft);
+    const bool redrawn = kept && isRedrawOf(*view, kept->page);
+    const auto editor = PageTextEditor::add(m, view, redrawn ? std::optional(kept->draft) : std::nullopt);
+    if (redrawn) m.zr_interface.redrawnAs(kept->box, editor->box());
+    pageTextEditor_ = editor;
 }
 
 bool Editors::isRedrawOf(const PageView& view, PageId page) const {
@@ -37,9 +37,10 @@ Callback Editors::attachAnswerEditor(const SharedButton& button) {
     };
     if (std::optional<KeptBox> kept = takeKeptBox(*button)) {
         // Once the entry is drawn whole.
-        m.timers.after(0ms, button->draw->owner(), [listener, kept = std::move(*kept)] {
+        m.timers.after(0ms, button->draw->owner(), [this, listener, kept = std::move(*kept)] {
             const TextInput box = listener(kept.typed);
             if (!kept.visible) box.setVisible(false);
+            m.zr_interface.redrawnAs(kept.box, box);
         });
     }
     return [listener] { listener({}); };
@@ -90,6 +91,7 @@ void Editors::keepOpenBoxes() {
         if (!open.box || !button || &button->page() != &onShow) continue;
         kept.push_back({.page = onShow.id,
                         .entry = EntryKey::of(*button, m.book.canEdit),
+                        .box = open.box,
                         .typed = open.box.text(),
                         .visible = open.box.visible()});
     }
@@ -104,7 +106,8 @@ void Editors::keepOpenBoxes() {
     const auto editor = pageTextEditor_.lock();
     std::optional<std::string> draft = editor ? editor->draft() : std::nullopt;
     keptPageText_.reset();
-    if (draft) keptPageText_ = KeptPageText{.page = onShow.id, .draft = std::move(*draft)};
+    if (draft)
+        keptPageText_ = KeptPageText{.page = onShow.id, .box = editor->box(), .draft = std::move(*draft)};
 }
 
 void Editors::claimKeptFor(const std::shared_ptr<AnswerDraw>& draw) {
@@ -136,8 +139,8 @@ std::optional<Editors::KeptBox> Editors::takeKeptBox(const AnswerButton& button)
 
 void Editors::openLetterEditor(const std::string& text, std::function<void(const std::string&)> onSave,
                                Callback onCancel) {
-    new_zorna_textbox(
-        m, {.text = text, .saveListener = std::move(onSave), .cancelListener = std::move(onCancel)});
+    letters_.new_zorna_textbox(
+        {.text = text, .saveListener = std::move(onSave), .cancelListener = std::move(onCancel)});
 }
 
 void Editors::cancelFixEditGroupTimers() {

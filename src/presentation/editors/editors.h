@@ -10,6 +10,7 @@
 #include "platform/timers.h"
 #include "presentation/answers/answer_list.h"
 #include "presentation/editors/editor_timers.h"
+#include "presentation/editors/letters/letter_editor.h"
 #include "presentation/page/page_view.h"
 
 namespace moon {
@@ -23,7 +24,7 @@ struct Main;
 /// `palette/`), and any box's text letter by letter (`letters/`).
 class Editors {
 public:
-    explicit Editors(Main& m) : m(m) {}
+    explicit Editors(Main& m) : m(m), letters_(m) {}
 
     /// For an author, draws the pencil and the save icon of the page text, and sets `PageView::editIcon`.
     void drawPageTextEditor(const std::shared_ptr<PageView>& view);
@@ -70,12 +71,15 @@ private:
     struct KeptBox {
         PageId page = kFirstPage;
         EntryKey entry;
+        /// The box that the relayout removes, and whose successor opens with what was typed into it.
+        TextInput box;
         std::string typed;
         bool visible = true;
     };
 
     struct KeptPageText {
         PageId page = kFirstPage;
+        TextInput box;
         std::string draft;
     };
 
@@ -88,6 +92,7 @@ private:
     bool isRedrawOf(const PageView& view, PageId page) const;
 
     Main& m;
+    LetterEditorWindow letters_;
     EditorTimers timers_;
     std::vector<OpenBox> openBoxes_;
     std::vector<KeptBox> keptBoxes_;

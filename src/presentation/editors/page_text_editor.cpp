@@ -84,7 +84,10 @@ void PageTextEditor::open(const std::optional<std::string>& draft) {
     if (draft) options.text = *draft;
     box_ = m.zr_interface.newTextBox(view_->content, options);
     box_.onInput([self = shared_from_this()](const InputEvent& event) { self->onInput(event.phase); });
-    m.timers.after(kFocusDelay, box_, [box = box_] { box.focus(); });
+    // Not under what hides it, such as the letter editor that a relayout has drawn over it again.
+    m.timers.after(kFocusDelay, box_, [box = box_] {
+        if (box.shown()) box.focus();
+    });
     // The key closes the box that lies on top, and leaves the page alone. What was typed is the
     // page's text already, so closing keeps it, as the save icon does.
     m.back.lendTo(box_, [editor = weak_from_this()] {

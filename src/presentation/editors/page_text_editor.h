@@ -25,6 +25,8 @@ public:
 
     /// What is typed into the box, while it is open.
     std::optional<std::string> draft() const;
+    /// Gone while the box is closed.
+    const TextInput& box() const { return box_; }
 
 private:
     void drawIcons();

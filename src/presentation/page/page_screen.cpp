@@ -152,15 +152,32 @@ void PageScreen::keep() {
 
 void PageScreen::bringBack() {
     if (!std::exchange(onShow_, false)) return;
+    // A preview is shown as it was: waiting for its pages, or offering to load them.
+    const ShowPageOptions again = drawnAgain(Arrival::Appear);
     keepWhatIsOpen();
     m.pipeline.goAway();
-    // A preview is shown as it was: waiting for its pages, or offering to load them.
-    m.pipeline.showPageNew({.id = *m.book.currentPage, .zr_transition = Arrival::Appear, .noCalc = true});
+    m.pipeline.showPageNew(again);
 }
 
 void PageScreen::redrawPage(Arrival kind) {
+    const ShowPageOptions again = drawnAgain(kind);
     keepWhatIsOpen();
-    m.pipeline.showPageNew({.id = m.book.currentPage, .zr_transition = kind, .noCalc = true});
+    m.pipeline.showPageNew(again);
+}
+
+ShowPageOptions PageScreen::drawnAgain(Arrival kind) const {
+    ShowPageOptions again{.id = m.book.currentPage, .zr_transition = kind, .noCalc = true};
+    // The reports and offers that the page on show was asked to add to its entries.
+    if (view_->group && view_->id == m.book.currentPage) {
+        const ShowPageOptions& shown = view_->args.options;
+        again.pageWithLoad = shown.pageWithLoad;
+        again.contentListSettings = shown.contentListSettings;
+        again.dontCheckLoadPicturesOrSounds = shown.dontCheckLoadPicturesOrSounds;
+        again.noAutoDownload = shown.noAutoDownload;
+        again.lookForMissing = shown.lookForMissing;
+        again.showPagesWhichGoToCurrent = shown.showPagesWhichGoToCurrent;
+    }
+    return again;
 }
 
 void PageScreen::keepWhatIsOpen() {

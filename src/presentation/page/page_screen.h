@@ -32,6 +32,8 @@ public:
     const PageView& view() const { return *view_; }
 
 private:
+    /// The page on show, as it was asked for, without its calculations.
+    ShowPageOptions drawnAgain(Arrival kind) const;
     void keepWhatIsOpen();
     void offerToScripts();
     void drawControlsAndAnswers(const std::shared_ptr<PageView>& view);

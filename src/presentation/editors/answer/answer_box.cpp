@@ -65,7 +65,10 @@ TextInput openAnswerBox(Main& m, const SharedButton& button, std::string text, T
         // A text typed before a relayout may be longer than the entry's own.
         growToFitText(m, *button, box);
     });
-    m.timers.after(kTextDelay + kFocusDelay, box, [box] { box.focus(); });
+    // Not under what hides it, such as the letter editor that a relayout has drawn over it again.
+    m.timers.after(kTextDelay + kFocusDelay, box, [box] {
+        if (box.shown()) box.focus();
+    });
 
     box.onInput([&m, button, box](const InputEvent& event) {
         if (button->draw->ended()) return box.remove();

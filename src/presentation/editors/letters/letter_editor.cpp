@@ -17,6 +17,8 @@ constexpr Color kInkColor{0.25, 0.2, 0.2};
 constexpr Color kSelectedColor{1, 0, 0};
 constexpr Color kActiveTint = Color::grey(0.5);
 
+}  // namespace
+
 /// The listeners of its nodes keep it alive.
 class LetterScreen : public std::enable_shared_from_this<LetterScreen> {
 public:
@@ -24,25 +26,51 @@ public:
         : m(m), options_(std::move(options)), size_(m.scene.size()), text_(options_.text) {}
 
     Group open() {
-        m.zr_interface.hideAllNativeObjects();
         group_ = m.zr_interface.newGroupOnLayer(InterfaceKit::kTopLayer);
-        // The key cancels the edit, and leaves the page whose box is being edited alone.
-        m.back.lendTo(group_, [editor = weak_from_this()] {
-            if (const auto self = editor.lock()) self->cancel();
-        });
-        drawKeyBox();
-        drawPaper();
-        sheet_ = Group::create(group_);
-        drawIcons();
-        startSelecting();
-        show({.inserted = text_.letters().size()});
+        lendBackKey();
+        draw();
         return group_;
+    }
+
+    bool isOpen() const { return static_cast<bool>(group_); }
+
+    void noteKeyboard() { hadKeyboard_ = keyBox_.hasFocus(); }
+
+    /// In the same group, which keeps its place in front of what came before it and behind what came after.
+    void redraw() {
+        size_ = m.scene.size();
+        const double scrolled = sheet_.y();
+        group_.removeChildren();
+        letters_.clear();
+        draw();
+        sheet_.setY(scrolled);
+        colourLetters();
+        if (hadKeyboard_) keyBox_.focus();
+        // Once the boxes beneath have opened again, each of which takes the key.
+        m.timers.after(0ms, group_, [self = shared_from_this()] { self->lendBackKey(); });
     }
 
 private:
     enum class Mode { Select, Scroll };
 
     double fontSize() const { return 0.04 * size_.width; }
+
+    /// The key cancels the edit, and leaves the page whose box is being edited alone.
+    void lendBackKey() {
+        m.back.lendTo(group_, [editor = weak_from_this()] {
+            if (const auto self = editor.lock()) self->cancel();
+        });
+    }
+
+    void draw() {
+        m.zr_interface.hideAllNativeObjects();
+        drawKeyBox();
+        drawPaper();
+        sheet_ = Group::create(group_);
+        drawIcons();
+        setMode(mode_);
+        show({.inserted = text_.letters().size()});
+    }
 
     void drawKeyBox() {
         keyBox_ = m.zr_interface.newTextBox(
@@ -205,6 +233,7 @@ private:
     LetterText text_;
     Mode mode_ = Mode::Select;
     double lastTouchY_ = 0;
+    bool hadKeyboard_ = false;
 
     Group group_;
     /// Holds the letters, and scrolls.
@@ -217,10 +246,24 @@ private:
     Image pasteIcon_;
 };
 
-}  // namespace
+LetterEditorWindow::LetterEditorWindow(Main& m) : m(m) {
+    m.relayout.add(*this, Depth::Top);
+}
 
-Group new_zorna_textbox(Main& m, TextEditorOptions options) {
-    return std::make_shared<LetterScreen>(m, std::move(options))->open();
+Group LetterEditorWindow::new_zorna_textbox(TextEditorOptions options) {
+    const auto screen = std::make_shared<LetterScreen>(m, std::move(options));
+    open_ = screen;
+    return screen->open();
+}
+
+void LetterEditorWindow::keep() {
+    kept_ = open_.lock();
+    if (kept_ && !kept_->isOpen()) kept_.reset();
+    if (kept_) kept_->noteKeyboard();
+}
+
+void LetterEditorWindow::bringBack() {
+    if (const std::shared_ptr<LetterScreen> screen = std::exchange(kept_, nullptr)) screen->redraw();
 }
 
 }  // namespace moon

@@ -188,6 +188,29 @@ TEST(Relayout, EveryBoxEditorAndWindowStaysOpenWithWhatWasTypedLast) {
     }
 }
 
+TEST(Relayout, EscapeStillClosesWhatATurnKeptOpenAndLeavesThePageAlone) {
+    for (const Kind& kind : boxKinds()) {
+        // The reader's input is a part of the page, not something over it.
+        if (kind.name == "reader's input") continue;
+        SCOPED_TRACE(kind.name);
+        TestApp* app = nullptr;
+        const std::shared_ptr<void> fixture = kind.start(app);
+        const PageId page = app->m().book.currentPage.value_or(0);
+        const TextInput box = kind.open(*app);
+        ASSERT_TRUE(box) << app->describeScreen();
+        app->fillIn(box, "12");
+        app->turn(Orientation::Landscape);
+        app->wait(1s);
+        ASSERT_TRUE(inputHolding(*app, "12")) << app->describeScreen();
+
+        app->press(Key::Escape);
+        app->wait(1s);
+        EXPECT_FALSE(inputHolding(*app, "12")) << app->describeScreen();
+        EXPECT_FALSE(app->shows("Сохранить?") || app->shows("Выход из приложения")) << app->describeScreen();
+        EXPECT_EQ(app->m().book.currentPage, page);
+    }
+}
+
 TEST(Relayout, ADialogStaysInFrontOfWhatATurnDrawsAgainAndKeepsItsInputsHidden) {
     for (const Kind& kind : boxKinds()) {
         SCOPED_TRACE(kind.name);

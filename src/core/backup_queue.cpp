@@ -15,6 +15,7 @@ void BackupQueue::backupControl(std::string twin, std::string text) {
         return;
     }
     backups_.push_back({std::move(twin), std::move(text)});
+    if (atOnce_) return writeAllNow();
     if (backups_.size() == 1) scheduleFirst();
 }
 
@@ -24,17 +25,27 @@ void BackupQueue::drop(std::string_view twin) {
     if (dropsFirst) scheduleFirst();
 }
 
+void BackupQueue::writeAllNow() {
+    atOnce_ = true;
+    firstEntry_.renew();
+    while (!backups_.empty()) writeFirstAlone();
+}
+
 void BackupQueue::scheduleFirst() {
     firstEntry_.renew();
     if (!backups_.empty()) timers_.after(kPace, firstEntry_, [this] { writeFirst(); });
 }
 
 void BackupQueue::writeFirst() {
+    writeFirstAlone();
+    scheduleFirst();
+}
+
+void BackupQueue::writeFirstAlone() {
     const Entry& first = backups_.front();
     // A failure is in the log, and the next save of the key tries again.
     std::ignore = files_.write(Directory::Documents, first.twin, first.text);
     backups_.pop_front();
-    scheduleFirst();
 }
 
 }  // namespace moon

@@ -11,7 +11,7 @@ namespace moon {
 class Files;
 
 /// Backup twins waiting to be written: one at a time, in the order of their saves, half a second
-/// apart. What still waits when the app ends is not written.
+/// apart. A kill leaves what still waits unwritten; an end in good order writes it.
 class BackupQueue {
 public:
     static constexpr Milliseconds kPace = 500ms;
@@ -24,6 +24,9 @@ public:
 
     void drop(std::string_view twin);
 
+    /// Writes every twin that waits, in order, and from then on each new one at once.
+    void writeAllNow();
+
 private:
     struct Entry {
         std::string twin;
@@ -32,11 +35,13 @@ private:
 
     void scheduleFirst();
     void writeFirst();
+    void writeFirstAlone();
 
     Files& files_;
     Timers& timers_;
     std::deque<Entry> backups_;
     Lifetime firstEntry_;
+    bool atOnce_ = false;
 };
 
 }  // namespace moon

@@ -26,6 +26,7 @@ Core::Core(Platform& platform, const Edition& edition, Settings settings, CoreHo
     translateStartupTexts();
     followTurns();
     reportDamageTo(host);
+    writeTwinsAtTheEnd();
 }
 
 void Core::restoreReader() {
@@ -34,7 +35,7 @@ void Core::restoreReader() {
         return text == "" ? std::nullopt : text;
     };
     account = {.email = storedUnlessEmpty("email"), .username = storedUnlessEmpty("username")};
-    screen.fontSize = storage.loadNumber("fontSize").value_or(screen.defaultSmallFontSize);
+    screen.fontSize = storage.loadNumber("fontSize", screen.defaultSmallFontSize);
     CURRENT_LANGUAGE = chooseLanguage(platform.system.info(), profile.language());
     storage.setTesterSwitch([this] { return profile.randomJSON(); });
 }
@@ -56,6 +57,14 @@ void Core::followTurns() {
         if (orientation == Orientation::Landscape && staysInPortrait()) return;
         screen.measure(platform.scene.width(), platform.scene.height());
         dialogs.relayout();
+    });
+}
+
+void Core::writeTwinsAtTheEnd() {
+    // A restore of several keys would otherwise mix two moments. Whatever saves on the way out, before
+    // or after this, writes its twin at once from here on.
+    platform.events.onSystemEvent(lifetime_, [this](SystemEvent event) {
+        if (event == SystemEvent::Exit) storage.endRun();
     });
 }
 

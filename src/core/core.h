@@ -91,6 +91,7 @@ private:
     void restoreReader();
     void translateStartupTexts();
     void followTurns();
+    void writeTwinsAtTheEnd();
     void reportDamageTo(MainMenu& mainMenu);
 
     Lifetime lifetime_;

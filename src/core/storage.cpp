@@ -16,9 +16,6 @@ namespace {
 
 constexpr std::string_view kTwinSuffix = "_backup";
 
-/// A key that contains one of these holds an empty text as an ordinary value.
-constexpr std::string_view kExemptMarks[] = {"cover", "email", "username", "lastAllBoks", "storyName"};
-
 bool contains(std::string_view text, std::string_view piece) {
     return text.find(piece) != std::string_view::npos;
 }
@@ -76,7 +73,10 @@ Storage::Mended<T> Storage::mendedRead(std::string_view key, const Judge<T>& jud
 
     Mended<T> twin = read(twinOf(key));
     report({.key = std::string(key), .twinDamaged = !twin.judged.whole});
-    if (!twin.judged.whole) return own;
+    if (!twin.judged.whole) {
+        own.lost = !own.judged.value;
+        return own;
+    }
     // Left damaged, the key would bring the notice at every read until its next save. A failure here
     // leaves it so, and the twin mends it again.
     static_cast<void>(files_.write(Directory::Documents, key, *twin.text));
@@ -95,36 +95,61 @@ std::optional<std::string> Storage::loadData(std::string_view key) {
         .judged.value;
 }
 
-std::optional<double> Storage::loadNumber(std::string_view key) {
+Storage::Mended<double> Storage::readNumber(std::string_view key) {
     const KeyRule rule = ruleOf(key);
-    return mendedRead<double>(key,
-                              [&rule](const std::string& text) -> Judged<double> {
-                                  const auto number = storedNumber(rule, text);
-                                  return {.value = number, .whole = number.has_value()};
-                              })
-        .judged.value;
+    return mendedRead<double>(key, [&rule](const std::string& text) -> Judged<double> {
+        const auto number = storedNumber(rule, text);
+        return {.value = number, .whole = number.has_value()};
+    });
 }
 
-Value Storage::loadJson(std::string_view key) {
+std::optional<double> Storage::loadNumber(std::string_view key) {
+    return readNumber(key).judged.value;
+}
+
+double Storage::loadNumber(std::string_view key, double fallback) {
+    const Mended<double> read = readNumber(key);
+    if (read.lost) reset(key, storedText(fallback));
+    return read.judged.value.value_or(fallback);
+}
+
+Storage::Mended<Value> Storage::readJson(std::string_view key) {
     const KeyRule rule = ruleOf(key);
-    const Mended<Value> read =
-        mendedRead<Value>(key, [this, &rule](const std::string& text) -> Judged<Value> {
-            auto value = decoded(lua_, text);
-            if (!value) return {};
-            if (holdsValue(rule, *value)) return {.value = std::move(value), .whole = true};
-            // What the typed views can take from a table of the wrong shape is more than nothing.
-            return {.value = value->isTable() ? value : std::nullopt};
-        });
+    return mendedRead<Value>(key, [this, &rule](const std::string& text) -> Judged<Value> {
+        auto value = decoded(lua_, text);
+        if (!value) return {};
+        switch (holdingOf(rule, text, *value)) {
+            case Holding::Whole: return {.value = std::move(value), .whole = true};
+            // What the typed views can take from it is more than nothing.
+            case Holding::Flawed: return {.value = std::move(value)};
+            case Holding::Useless: break;
+        }
+        return {};
+    });
+}
+
+Value Storage::givenJson(std::string_view key, const Mended<Value>& read) {
     if (!read.text || failsForTester()) return false;
     if (!read.judged.value) return {};
-
     const bool healed = key == healedStoryName_ + "vars" || key == healedStoryName_ + "globalVars";
     return healed ? heal_json_string_keys(*read.judged.value) : *read.judged.value;
 }
 
+Value Storage::loadJson(std::string_view key) {
+    return givenJson(key, readJson(key));
+}
+
 Table Storage::loadTable(std::string_view key) {
-    const Table stored = loadJson(key).asTable();
+    const Mended<Value> read = readJson(key);
+    if (read.lost) reset(key, json::encode(lua_.newTable()));
+    const Table stored = givenJson(key, read).asTable();
     return stored ? stored : lua_.newTable();
+}
+
+void Storage::reset(std::string_view key, std::string text) {
+    // Left damaged, both copies would bring the notice at every start.
+    log_message("reset " + std::string(key) + " to " + text);
+    static_cast<void>(store(key, std::move(text)));
 }
 
 std::optional<std::string> Storage::loadDataFromResource(std::string_view path) const {
@@ -198,8 +223,7 @@ void Storage::noteSave(bool written) {
 }
 
 bool Storage::canRestore(std::string_view key) const {
-    const auto isInKey = [key](std::string_view mark) { return contains(key, mark); };
-    return isValidFileName(key) && !isInKey(kTwinSuffix) && std::ranges::none_of(kExemptMarks, isInKey) &&
+    return isValidFileName(key) && !contains(key, kTwinSuffix) && ruleOf(key).restorable &&
            files_.exists(Directory::Documents, twinOf(key));
 }
 

@@ -50,10 +50,14 @@ public:
     std::optional<std::string> loadData(std::string_view key);
     /// Nothing unless the text is a number in decimals that keeps the key's rule.
     std::optional<double> loadNumber(std::string_view key);
+    /// The stored number, else the fallback. When both copies were damaged the key is reset: the
+    /// fallback is stored in their place, so that the damage is told once.
+    double loadNumber(std::string_view key, double fallback);
     /// False for a missing key. A text that is not JSON, or not of the key's shape, is damage too.
-    /// Unless a twin mends it, a table of the wrong shape is given as it is and anything else as nil.
+    /// Unless a twin mends it, a table of the right form whose entries break the rule is given as it
+    /// is, and anything else, a table of a form that the app never writes there included, as nil.
     Value loadJson(std::string_view key);
-    /// The stored table, else a new, empty one.
+    /// The stored table, else a new, empty one, which a key damaged in both copies is reset to.
     Table loadTable(std::string_view key);
 
     /// A file of the bundle, such as "vault/best.json".
@@ -76,6 +80,10 @@ public:
     bool deleteFile(std::string_view name, Directory directory = Directory::Documents);
     /// Removes a key for good: its file, its twin and its waiting twin writes.
     bool deleteFileAndBackup(std::string_view name, Directory directory = Directory::Documents);
+
+    /// For the end of the run in good order: the twins that wait are written now, and from then on
+    /// each save writes its twin at once.
+    void endRun() { backups_.writeAllNow(); }
 
     /// Storage is read before anything can be shown, so the listener first hears of all damage so far.
     void onDamage(std::function<void(const Damage&)> listener);
@@ -113,10 +121,18 @@ private:
         /// From the key, or from its twin when that mended the key.
         std::optional<std::string> text;
         Judged<T> judged;
+        /// Both copies were damaged, and the key's own reading leaves nothing to go on.
+        bool lost = false;
     };
     /// The one way to read a key.
     template <typename T>
     Mended<T> mendedRead(std::string_view key, const Judge<T>& judge);
+
+    Mended<double> readNumber(std::string_view key);
+    Mended<Value> readJson(std::string_view key);
+    Value givenJson(std::string_view key, const Mended<Value>& read);
+    /// Stores what a lost key is taken to hold.
+    void reset(std::string_view key, std::string text);
 
     bool store(std::string_view key, std::string text);
     bool canRestore(std::string_view key) const;

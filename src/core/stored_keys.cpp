@@ -7,6 +7,7 @@
 
 #include "core/book_keys.h"
 #include "script/tables.h"
+#include "script/text.h"
 
 namespace moon {
 namespace {
@@ -24,19 +25,24 @@ struct Entry {
 constexpr double kSmallestFontSize = 6;
 constexpr double kLargestFontSize = 200;
 
+using Names = KeyRule::Names;
+using Entries = KeyRule::Entries;
+
 constexpr Entry kGlobalKeys[] = {
     {"profile", shaped(Shape::Profile)},
-    {"hiddenBooks", shaped(Shape::Record)},
-    {"boughtBooks", shaped(Shape::Record)},
-    {"paidedBooks", shaped(Shape::Record)},
-    {"coopHistory", shaped(Shape::Table)},
-    {"firstPagesToView", shaped(Shape::Table)},
+    {"hiddenBooks", record(Names::BookIds)},
+    {"boughtBooks", record(Names::BookIds)},
+    {"paidedBooks", record(Names::BookIds)},
+    {"coopHistory", shaped(Shape::List)},
+    {"firstPagesToView", record(Names::BookIds, Entries::Tables)},
     {"language_v3_data", shaped(Shape::Table)},
-    {"email", text},
-    {"username", text},
+    // Empty once the reader has logged out.
+    {"email", anyText},
+    {"username", anyText},
     {"lastMyBooksAnswer", text},
     {"best.json", text},
-    {book_key::last::storyName, text},
+    // Empty while no book is open.
+    {book_key::last::storyName, anyText},
     {book_key::last::canEdit, text},
     {book_key::last::bookIsFromVault, wholeNumber(0, 1)},
     {book_key::last::lastLaunch, wholeNumber(0, 1)},
@@ -54,13 +60,14 @@ constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
 /// A book's keys: its story name followed by one of these.
 constexpr Entry kBookKeys[] = {
-    {"", shaped(Shape::Table)},
+    {"", shaped(Shape::Pages)},
     {book_key::name.text, text},
     {book_key::state.text, wholeNumber(0, 2)},
     {book_key::bookId.text, wholeNumber(-kNoLimit)},
     {book_key::len.text, wholeNumber(0)},
-    {book_key::cover.text, text},
-    {book_key::coverToUpload.text, text},
+    // Empty for a book without a cover.
+    {book_key::cover.text, anyText},
+    {book_key::coverToUpload.text, anyText},
     {book_key::genre.text, text},
     // The server's figures, shown as they come.
     {book_key::likes.text, text},
@@ -72,30 +79,34 @@ constexpr Entry kBookKeys[] = {
     {book_key::tab.text, wholeNumber(0)},
     {book_key::lastCalcSaved.text, wholeNumber(0, 1)},
     {book_key::pagesStack.text, shaped(Shape::List)},
-    {book_key::assocPagesStack.text, shaped(Shape::Record)},
-    {book_key::totalPagesStack.text, shaped(Shape::Record)},
-    {book_key::vars.text, shaped(Shape::Record)},
-    {book_key::globalVars.text, shaped(Shape::Record)},
-    {book_key::soundsData.text, shaped(Shape::Record)},
-    {book_key::timers.text, shaped(Shape::Record)},
-    {book_key::paidAnswers.text, shaped(Shape::Record)},
-    {book_key::missingContent.text, shaped(Shape::Record)},
-    {book_key::search_backup.text, shaped(Shape::Table)},
+    {book_key::assocPagesStack.text, visits},
+    {book_key::totalPagesStack.text, visits},
+    // What the book's scripts keep, under positions as well as names.
+    {book_key::vars.text, shaped(Shape::Table)},
+    {book_key::globalVars.text, shaped(Shape::Table)},
+    // Sounds by name, each with its link.
+    {book_key::soundsData.text, record(Entries::Texts)},
+    {book_key::timers.text, record(Entries::Tables)},
+    // Under the titles of answers, which a book may give as numbers.
+    {book_key::paidAnswers.text, shaped(Shape::Table)},
+    // Miss counts under the links of pictures and sounds.
+    {book_key::missingContent.text, record(Names::Any)},
+    {book_key::search_backup.text, shaped(Shape::Pages)},
     {book_key::strings.text, shaped(Shape::Table)},
     {book_key::csv.text, text},
     {"freeviews", text},
     // The single save of older versions, which the save slots take in.
     {"savedStack", shaped(Shape::List)},
-    {"savedAssocStack", shaped(Shape::Record)},
-    {"savedVars", shaped(Shape::Record)},
-    {"savedGlobalVars", shaped(Shape::Record)},
+    {"savedAssocStack", visits},
+    {"savedVars", shaped(Shape::Table)},
+    {"savedGlobalVars", shaped(Shape::Table)},
 };
 
 /// A book's numbered keys: its story name, one of these, a number and, for a save slot, "_" and a name.
 constexpr Entry kNumberedBookKeys[] = {
     {"_part", shaped(Shape::List)},
     {"pagesStack_part", shaped(Shape::List)},
-    {"_save", shaped(Shape::Record)},
+    {"_save", record(Names::Any)},
 };
 constexpr std::string_view kStoryMark = "story";
 constexpr std::string_view kCommentsMark = "comments";
@@ -153,7 +164,8 @@ std::optional<KeyRule> bookRule(std::string_view key) {
 /// Global keys named by their start.
 std::optional<KeyRule> familyRule(std::string_view key) {
     // The catalogue's cached answers, by genre, each with the second when it came.
-    if (key.starts_with("lastAllBoksAnswer")) return key.ends_with("Time") ? number(0, kNoLimit) : text;
+    // A cleared answer is empty.
+    if (key.starts_with("lastAllBoksAnswer")) return key.ends_with("Time") ? number(0, kNoLimit) : anyText;
     if (key.starts_with("lastViewSundaySpoiler_")) return text;
     return std::nullopt;
 }
@@ -182,6 +194,85 @@ bool holdsProfile(const Table& record) {
            keeps(wholeNumber(0), *bookmarks);
 }
 
+/// A whole number in decimals, as a book id or a page number is written.
+bool isWholeNumber(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    return !text.empty() && digitsAt(text) == text.size();
+}
+
+bool isVisit(std::string_view name) {
+    const std::size_t separator = name.find('_');
+    return isWholeNumber(name.substr(0, separator)) &&
+           (separator == std::string_view::npos || isWholeNumber(name.substr(separator + 1)));
+}
+
+/// A page's place in a book, as an object of pages with wide gaps names it.
+bool isPosition(std::string_view name) {
+    return !name.empty() && name.front() != '0' && digitsAt(name) == name.size();
+}
+
+bool hasName(KeyRule::Names names, const Value& name) {
+    switch (names) {
+        case Names::Any: return true;
+        case Names::BookIds: return name.isText() && isWholeNumber(name.view());
+        case Names::Visits: return name.isText() && isVisit(name.view());
+    }
+    return false;
+}
+
+bool isEntry(KeyRule::Entries entries, const Value& entry) {
+    switch (entries) {
+        case Entries::Any: return true;
+        case Entries::Tables: return entry.isTable();
+        case Entries::Texts: return entry.isText();
+        case Entries::Marks: return entry == Value(true);
+    }
+    return false;
+}
+
+bool holdsEntries(const KeyRule& rule, const Table& record) {
+    if (rule.names == Names::Any && rule.entries == Entries::Any) return true;
+    return std::ranges::all_of(record.entries(), [&rule](const TableEntry& entry) {
+        return hasName(rule.names, entry.key) && isEntry(rule.entries, entry.value);
+    });
+}
+
+/// The brackets around a JSON text, which are all that tells `{}` from `[]`.
+enum class Brackets { List, Object, None };
+
+Brackets bracketsOf(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return Brackets::None;
+    if (text[first] == '[') return Brackets::List;
+    return text[first] == '{' ? Brackets::Object : Brackets::None;
+}
+
+/// Whether the table has the form that the app writes under a key of the shape.
+bool hasForm(Shape shape, Brackets brackets, const Table& table) {
+    const bool list = brackets == Brackets::List;
+    switch (shape) {
+        case Shape::Table: return true;
+        case Shape::List: return list;
+        case Shape::Pages: return list || !table.empty();
+        case Shape::Record: return list ? table.empty() : !table.empty();
+        // An object without the reader's fields is flawed, and still the reader's.
+        case Shape::Profile: return !list || table.empty();
+    }
+    return false;
+}
+
+/// Whether a table of the right form holds what the app writes under a key of the rule.
+bool holdsContent(const KeyRule& rule, Brackets brackets, const Table& table) {
+    switch (rule.shape) {
+        case Shape::Table:
+        case Shape::List: return true;
+        case Shape::Pages: return brackets == Brackets::List || table::allNames(table, isPosition);
+        case Shape::Record: return holdsEntries(rule, table);
+        case Shape::Profile: return holdsProfile(table);
+    }
+    return false;
+}
+
 }  // namespace
 
 KeyRule ruleOf(std::string_view key) {
@@ -194,7 +285,7 @@ bool isKnownKey(std::string_view key) {
 
 bool holdsText(const KeyRule& rule, std::string_view text) {
     if (rule.kind == KeyRule::Kind::Number) return storedNumber(rule, text).has_value();
-    return !text.empty();
+    return !rule.restorable || !isBlank(text);
 }
 
 std::optional<double> storedNumber(const KeyRule& rule, std::string_view text) {
@@ -205,17 +296,12 @@ std::optional<double> storedNumber(const KeyRule& rule, std::string_view text) {
     return keeps(ruled ? rule : number(-kNoLimit, kNoLimit), value) ? std::optional(value) : std::nullopt;
 }
 
-bool holdsValue(const KeyRule& rule, const Value& value) {
-    if (rule.kind != KeyRule::Kind::Json) return true;
+Holding holdingOf(const KeyRule& rule, std::string_view text, const Value& value) {
+    if (rule.kind != KeyRule::Kind::Json) return Holding::Whole;
     const Table table = value.asTable();
-    if (!table) return false;
-    switch (rule.shape) {
-        case Shape::Table: return true;
-        case Shape::List: return table::isList(table);
-        case Shape::Record: return table.empty() || !table::isList(table);
-        case Shape::Profile: return !table::isList(table) && holdsProfile(table);
-    }
-    return false;
+    const Brackets brackets = bracketsOf(text);
+    if (!table || !hasForm(rule.shape, brackets, table)) return Holding::Useless;
+    return holdsContent(rule, brackets, table) ? Holding::Whole : Holding::Flawed;
 }
 
 }  // namespace moon

@@ -136,7 +136,7 @@ void Stories::takePages(const Table& pages, Loaded loaded) {
 
 void Stories::loadMarks() {
     const auto storedMark = [this](KeySuffix suffix) {
-        return Value(in_.core.storage.loadData(in_.book.key(suffix))).toInt().value_or(0);
+        return static_cast<int>(in_.core.storage.loadNumber(in_.book.key(suffix), 0));
     };
     in_.book.like = storedMark(book_key::like);
     in_.book.superLike = storedMark(book_key::superLike);

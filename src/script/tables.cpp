@@ -137,6 +137,16 @@ bool table::isList(const Table& table) {
     return true;
 }
 
+bool table::allNames(const Table& table, const std::function<bool(std::string_view)>& passes) {
+    const detail::PushedTable pushed(table);
+    if (!pushed) return false;
+    for (lua_pushnil(pushed.L); lua_next(pushed.L, pushed.index);) {
+        lua_pop(pushed.L, 1);
+        if (lua_type(pushed.L, -1) != LUA_TSTRING || !passes(detail::textAt(pushed.L, -1))) return false;
+    }
+    return true;
+}
+
 int table::count(const Value& value) {
     int count = 0;
     allEntries(value.asTable(), [&](const Value&, const Value& entry) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "script/value.h"
@@ -30,6 +32,10 @@ int lengthBeforeGap(const Table& list);
 /// True when every key is a position, a whole number from 1, as in a list read from JSON. An empty
 /// table is one; no table is none.
 bool isList(const Table& table);
+
+/// True when every key is a text that passes the test. Only the keys are looked at, so a book's
+/// pages make no handles; no table gives false.
+bool allNames(const Table& table, const std::function<bool(std::string_view)>& passes);
 
 /// Moves a deep copy of the entry at `position` to the front, and returns the list.
 Table up(const Table& list, int position);

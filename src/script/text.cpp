@@ -17,6 +17,10 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
     return pieces;
 }
 
+bool isBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
 Replaced krumoReplace(std::string_view text, std::string_view search, std::string_view replacement) {
     Replaced result;
     for (std::size_t found; !search.empty() && (found = utf8::findOffset(text, search)) != text.npos;) {

@@ -11,6 +11,9 @@ namespace moon {
 /// A separator that is malformed or matches the empty text separates nothing.
 std::vector<std::string> split(std::string_view text, std::string_view separator);
 
+/// Empty, or nothing but blanks, tabs and line breaks.
+bool isBlank(std::string_view text);
+
 struct Replaced {
     std::string text;
     int count = 0;

@@ -69,6 +69,18 @@ TEST_F(StorageTest, WritesTwinsInOrderHalfASecondApart) {
     EXPECT_EQ(app.document("b_backup_backup"), std::nullopt);
 }
 
+TEST_F(StorageTest, TheEndOfTheRunWritesTheTwinsThatWaitAndEachLaterOneAtOnce) {
+    storage.saveData("a", "first");
+    storage.saveData("b", "second");
+    storage.saveData("a", "third");
+    app.platform().events.send(SystemEvent::Exit);
+    EXPECT_EQ(app.document("a_backup"), "third");
+    EXPECT_EQ(app.document("b_backup"), "second");
+    // Whatever saves on the way out, after the storage has heard of it.
+    storage.saveData("c", "fourth");
+    EXPECT_EQ(app.document("c_backup"), "fourth");
+}
+
 TEST_F(StorageTest, RepeatedSavesDoNotLengthenTheQueue) {
     for (int turn = 1; turn <= 100; ++turn) {
         storage.saveData("page", turn);

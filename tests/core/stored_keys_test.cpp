@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/storage.h"
 #include "script/json.h"
 #include "support/core/test_core.h"
@@ -11,6 +13,8 @@ namespace {
 
 using namespace key_rule;
 using Shape = KeyRule::Shape;
+using Names = KeyRule::Names;
+using Entries = KeyRule::Entries;
 
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
@@ -18,22 +22,22 @@ TEST(StoredKeys, EveryKeyThatTheAppStoresHasItsRule) {
     const std::pair<std::string_view, KeyRule> keys[] = {
         // The reader, the device and the last open book.
         {"profile", shaped(Shape::Profile)},
-        {"hiddenBooks", shaped(Shape::Record)},
-        {"boughtBooks", shaped(Shape::Record)},
-        {"paidedBooks", shaped(Shape::Record)},
-        {"coopHistory", shaped(Shape::Table)},
-        {"firstPagesToView", shaped(Shape::Table)},
+        {"hiddenBooks", record(Names::BookIds)},
+        {"boughtBooks", record(Names::BookIds)},
+        {"paidedBooks", record(Names::BookIds)},
+        {"coopHistory", shaped(Shape::List)},
+        {"firstPagesToView", record(Names::BookIds, Entries::Tables)},
         {"language_v3_data", shaped(Shape::Table)},
-        {"email", text},
-        {"username", text},
+        {"email", anyText},
+        {"username", anyText},
         {"lastMyBooksAnswer", text},
         {"best.json", text},
-        {"lastAllBoksAnswer", text},
-        {"lastAllBoksAnswerGenrehorror", text},
+        {"lastAllBoksAnswer", anyText},
+        {"lastAllBoksAnswerGenrehorror", anyText},
         {"lastAllBoksAnswerTime", number(0, kNoLimit)},
         {"lastAllBoksAnswerGenrehorrorTime", number(0, kNoLimit)},
         {"lastViewSundaySpoiler_dayMonth", text},
-        {"storyName", text},
+        {"storyName", anyText},
         {"canEdit", text},
         {"bookIsFromVault", wholeNumber(0, 1)},
         {"lastLaunch", wholeNumber(0, 1)},
@@ -46,7 +50,7 @@ TEST(StoredKeys, EveryKeyThatTheAppStoresHasItsRule) {
         {"totalTimeInApp", wholeNumber(0)},
         {"sv_version", wholeNumber(0)},
         // A book's keys.
-        {"story7", shaped(Shape::Table)},
+        {"story7", shaped(Shape::Pages)},
         {"story7_part3", shaped(Shape::List)},
         {"story7_en", shaped(Shape::Table)},
         {"story7_zh", shaped(Shape::Table)},
@@ -56,8 +60,8 @@ TEST(StoredKeys, EveryKeyThatTheAppStoresHasItsRule) {
         {"story7state", wholeNumber(0, 2)},
         {"story7bookId", wholeNumber(-kNoLimit)},
         {"story7len", wholeNumber(0)},
-        {"story7cover", text},
-        {"story7coverToUpload", text},
+        {"story7cover", anyText},
+        {"story7coverToUpload", anyText},
         {"story7genre", text},
         {"story7likes", text},
         {"story7dislikes", text},
@@ -70,22 +74,23 @@ TEST(StoredKeys, EveryKeyThatTheAppStoresHasItsRule) {
         {"story7lastCalcSaved", wholeNumber(0, 1)},
         {"story7pagesStack", shaped(Shape::List)},
         {"story7pagesStack_part2", shaped(Shape::List)},
-        {"story7assocPagesStack", shaped(Shape::Record)},
-        {"story7totalPagesStack", shaped(Shape::Record)},
-        {"story7vars", shaped(Shape::Record)},
-        {"story7globalVars", shaped(Shape::Record)},
-        {"story7soundsData", shaped(Shape::Record)},
-        {"story7timers", shaped(Shape::Record)},
-        {"story7paidAnswers", shaped(Shape::Record)},
-        {"story7missingContent", shaped(Shape::Record)},
-        {"story7search_backup", shaped(Shape::Table)},
-        {"story7_save12_Перед боем", shaped(Shape::Record)},
+        {"story7assocPagesStack", visits},
+        {"story7totalPagesStack", visits},
+        {"story7vars", shaped(Shape::Table)},
+        {"story7globalVars", shaped(Shape::Table)},
+        {"story7soundsData", record(Entries::Texts)},
+        {"story7timers", record(Entries::Tables)},
+        {"story7paidAnswers", shaped(Shape::Table)},
+        {"story7missingContent", record(Names::Any)},
+        {"story7search_backup", shaped(Shape::Pages)},
+        {"story7_save12_Перед боем", record(Names::Any)},
+        {"story7_save3_email от Маши", record(Names::Any)},
         {"story7savedStack", shaped(Shape::List)},
-        {"story7savedAssocStack", shaped(Shape::Record)},
-        {"story7savedVars", shaped(Shape::Record)},
-        {"story7savedGlobalVars", shaped(Shape::Record)},
+        {"story7savedAssocStack", visits},
+        {"story7savedVars", shaped(Shape::Table)},
+        {"story7savedGlobalVars", shaped(Shape::Table)},
         {"commentsstory7", shaped(Shape::Table)},
-        {"story-3vars", shaped(Shape::Record)},
+        {"story-3vars", shaped(Shape::Table)},
     };
     for (const auto& [key, rule] : keys) {
         EXPECT_TRUE(isKnownKey(key)) << key;
@@ -122,6 +127,38 @@ protected:
     std::vector<Damage> damages;
 };
 
+/// A key of each rule that holds a table.
+constexpr std::string_view kTableKeys[] = {
+    "profile",
+    "hiddenBooks",
+    "boughtBooks",
+    "paidedBooks",
+    "coopHistory",
+    "firstPagesToView",
+    "language_v3_data",
+    "story7",
+    "story7_part1",
+    "story7_en",
+    "story7_strings",
+    "story7pagesStack",
+    "story7pagesStack_part1",
+    "story7assocPagesStack",
+    "story7totalPagesStack",
+    "story7vars",
+    "story7globalVars",
+    "story7soundsData",
+    "story7timers",
+    "story7paidAnswers",
+    "story7missingContent",
+    "story7search_backup",
+    "story7_save1_Начало",
+    "story7savedStack",
+    "story7savedAssocStack",
+    "story7savedVars",
+    "story7savedGlobalVars",
+    "commentsstory7",
+};
+
 constexpr std::string_view kProfile = R"({"userIdGen3": "reader", "savesCount": 7, "runes": 2})";
 
 TEST_F(KeyJudging, TakesTheTwinOfAValueThatBreaksItsKeysRuleAndWritesItBack) {
@@ -146,13 +183,23 @@ TEST_F(KeyJudging, TakesTheTwinOfAValueThatBreaksItsKeysRuleAndWritesItBack) {
           R"({"userIdGen3": "reader", "savesCount": 4.5})", R"({"userIdGen3": "reader", "savesCount": -1})",
           R"({"userIdGen3": "reader", "savesCount": [1]})", R"({"userIdGen3": "", "savesCount": 7})"},
          kProfile},
-        {"story7vars", {"[1, 2]", R"("gold")", "5", "null"}, R"({"gold": 5})"},
-        {"story7globalVars", {"[1, 2]", R"("gold")", "5"}, R"({"gold": 5})"},
-        {"story7pagesStack", {R"({"a": 1})", R"("1, 2")", "2"}, "[1, [2, 5]]"},
-        {"story7pagesStack_part1", {R"({"a": 1})"}, "[1, 2]"},
-        {"story7assocPagesStack", {"[1, 2]", "true"}, R"({"1": true})"},
+        {"story7vars", {R"("gold")", "5", "null"}, R"({"gold": 5})"},
+        {"story7globalVars", {R"("gold")", "5"}, R"({"gold": 5})"},
+        {"story7pagesStack", {R"({"a": 1})", R"({"1": 2})", "{}", R"("1, 2")", "2"}, "[1, [2, 5]]"},
+        {"story7pagesStack_part1", {R"({"a": 1})", "{}"}, "[1, 2]"},
+        {"story7assocPagesStack",
+         {"[1, 2]", "true", "{}", R"({"a": true})", R"({"2": 1})", R"({"2_x": true})"},
+         R"({"1": true})"},
+        {"story7totalPagesStack",
+         {"{}", R"({"a": 1})", R"({"5": true, "a": true})"},
+         R"({"2": true, "3": true, "5": true})"},
+        {"story7soundsData", {"{}", R"({"a": 1})", R"(["sea.mp3"])"}, R"({"sea": "sea.mp3"})"},
+        {"firstPagesToView", {"[1, 2]", R"({"a": 1})", R"({"1003": 1})", "{}"}, R"({"1003": {"id": 1003}})"},
+        {"coopHistory", {"{}", R"({"a": 1})"}, "[[1001, 5]]"},
         {"story7_save1_Начало", {"[1]", "1"}, R"({"pagesStack": [2]})"},
-        {"story7", {R"("pages")"}, "[]"},
+        {"story7_save3_email от Маши", {"[1]", ""}, R"({"pagesStack": [2]})"},
+        {"story7name", {"", "   ", "\n\t "}, "Проба пера"},
+        {"story7", {R"("pages")", "{}", R"({"a": {"id": 1}})", R"({"01": {"id": 1}})"}, R"([{"id": 1}])"},
     };
     for (const auto& [key, damagedTexts, twin] : cases) {
         const Value whole = read(key, twin, twin);
@@ -173,7 +220,7 @@ TEST_F(KeyJudging, TakesTheTwinOfAValueThatBreaksItsKeysRuleAndWritesItBack) {
 }
 
 TEST_F(KeyJudging, TakesWhatTheAppWritesItself) {
-    const std::pair<std::string, std::vector<std::string_view>> cases[] = {
+    const std::pair<std::string, std::vector<std::string_view>> texts[] = {
         {"story7currentPage", {"1", "20000", "1e+15"}},
         {"story7tab", {"0", "12"}},
         {"fontSize", {"12", "33.333333333333", "48"}},
@@ -181,21 +228,111 @@ TEST_F(KeyJudging, TakesWhatTheAppWritesItself) {
         {"profile",
          {kProfile, R"({"userIdGen3": "x", "savesCount": 0, "sealedBooks": []})",
           R"({"userIdGen3": "x", "savesCount": "7"})"}},
-        {"story7vars", {"[]", R"({"1": "rope"})", R"({"bag": ["rope", "lamp"]})"}},
-        {"story7pagesStack", {"[]", "[1, [2, 5], 3]", R"(["s1", "s1", 4])", "[1, null, 3]"}},
-        {"story7assocPagesStack", {"[]", R"({"1": true, "2_5": true})"}},
-        {"story7", {"[]", R"([{"id": 1}])", R"({"1": {"id": 1}, "900": {"id": 900}})"}},
-        {"story7name", {"Проба пера", "0"}},
+        {"story7pagesStack", {"[1, [2, 5], 3]", R"(["s1", "s1", 4])", "[1, null, 3]"}},
+        {"story7", {R"([{"id": 1}])", R"({"1": {"id": 1}, "900": {"id": 900}})"}},
+        {"story7name", {"Проба пера", "0", " Проба "}},
+        {"email", {"", " "}},
+        {"story7cover", {""}},
+        {"storyName", {""}},
+        {"lastAllBoksAnswerGenrehorror", {""}},
     };
-    for (const auto& [key, texts] : cases) {
-        for (const std::string_view text : texts) {
-            SCOPED_TRACE(key + " holds " + std::string(text));
-            const Value value = read(key, text, "");
-            EXPECT_FALSE(value.isNil());
-            EXPECT_TRUE(damages.empty());
+    // Each table as a book's scripts or the app leave it, written as the app writes it.
+    const std::pair<std::string, std::vector<std::string_view>> tables[] = {
+        {"story7vars",
+         {"{5, 6}", "{[2] = 'lamp'}", "{[1] = 5, [900] = 6}", "{[-1] = 1, [0.5] = 2}", "{bag = {'rope'}}"}},
+        {"story7globalVars", {"{5, 6}", "{[2] = 'lamp'}", "{step = 3}"}},
+        {"story7savedVars", {"{5, 6}", "{[2] = 'lamp'}"}},
+        {"story7paidAnswers", {"{[5] = true}", "{['Купить'] = false}"}},
+        {"story7assocPagesStack", {"{['1'] = true, ['2_5'] = true, ['-3'] = true}"}},
+        {"story7totalPagesStack", {"{['1'] = true, ['900'] = true}"}},
+        {"hiddenBooks", {"{['1003'] = 1700000000, ['-3'] = 5}"}},
+        {"paidedBooks", {"{['1002'] = true}"}},
+        {"firstPagesToView", {"{['1003'] = {id = 1003}}"}},
+        {"coopHistory", {"{{1001, 5}, {1002, 7}}"}},
+        {"story7soundsData", {"{sea = 'sea.mp3', ['1'] = 'one.mp3'}"}},
+        {"story7timers", {"{t = {duration = 5, isActive = true}}"}},
+        {"story7missingContent", {"{['a.jpg'] = 2}"}},
+        {"story7_save1_Начало", {"{pagesStack = {2, {1, 5}}, vars = {5, 6}}"}},
+        {"story7search_backup", {"{{id = 1}, {id = 2}}", "{[1] = {id = 1}, [900] = {id = 900}}"}},
+        {"story7", {"{[1] = {id = 1}, [3] = {id = 3}}"}},
+    };
+    const auto expectWhole = [&](const std::string& key, std::string_view text) {
+        SCOPED_TRACE(key + " holds " + std::string(text));
+        const Value value = read(key, text, "");
+        EXPECT_FALSE(value.isNil());
+        if (value.isTable()) {
+            EXPECT_EQ(json::encode(value), json::encode(json::decode(app->lua, text)));
+        }
+        EXPECT_TRUE(damages.empty());
+        damages.clear();
+    };
+    for (const auto& [key, cases] : texts) {
+        for (const std::string_view text : cases) expectWhole(key, text);
+    }
+    for (const auto& [key, cases] : tables) {
+        for (const std::string_view table : cases) expectWhole(key, json::encode(app.evaluate(table)));
+    }
+    // An emptied table, under every key that holds one. A profile always carries the reader's id.
+    for (const std::string_view key : kTableKeys) {
+        if (key != "profile") expectWhole(std::string(key), json::encode(app.evaluate("{}")));
+    }
+}
+
+TEST_F(KeyJudging, AnEmptyRecordOrANameWhereTheAppNeverWritesOneIsTakenFromTheTwin) {
+    enum Read { Whole, Twin };
+    const struct {
+        std::string_view key;
+        std::string_view twin;
+        Read emptyRecord, emptyList, named;
+    } cases[] = {
+        {"profile", kProfile, Twin, Twin, Twin},
+        {"hiddenBooks", R"({"1003": 5})", Twin, Whole, Twin},
+        {"boughtBooks", R"({"1003": 5})", Twin, Whole, Twin},
+        {"paidedBooks", R"({"1002": true})", Twin, Whole, Twin},
+        {"coopHistory", "[[1001, 5]]", Twin, Whole, Twin},
+        {"firstPagesToView", R"({"1003": {"id": 1003}})", Twin, Whole, Twin},
+        {"language_v3_data", R"({"Да": {"en": "Yes"}})", Whole, Whole, Whole},
+        {"story7", R"([{"id": 1}])", Twin, Whole, Twin},
+        {"story7_part1", R"([{"id": 1}])", Twin, Whole, Twin},
+        {"story7_en", R"([{"id": 1}])", Whole, Whole, Whole},
+        {"story7_strings", R"({"Да": "Yes"})", Whole, Whole, Whole},
+        {"story7pagesStack", "[2, 3, 5]", Twin, Whole, Twin},
+        {"story7pagesStack_part1", "[2, 3]", Twin, Whole, Twin},
+        {"story7assocPagesStack", R"({"2": true, "3": true, "5": true})", Twin, Whole, Twin},
+        {"story7totalPagesStack", R"({"2": true, "3": true, "5": true})", Twin, Whole, Twin},
+        {"story7vars", R"({"gold": 5})", Whole, Whole, Whole},
+        {"story7globalVars", "[5, 6]", Whole, Whole, Whole},
+        {"story7soundsData", R"({"sea": "sea.mp3"})", Twin, Whole, Twin},
+        {"story7timers", R"({"t": {"duration": 5}})", Twin, Whole, Twin},
+        {"story7paidAnswers", R"({"Купить": true})", Whole, Whole, Whole},
+        // A link with one miss.
+        {"story7missingContent", R"({"a.jpg": 2})", Twin, Whole, Whole},
+        {"story7_save1_Начало", R"({"pagesStack": [2]})", Twin, Whole, Whole},
+        {"story7savedStack", "[2, 3]", Twin, Whole, Twin},
+        {"story7savedAssocStack", R"({"2": true})", Twin, Whole, Twin},
+        {"story7savedVars", R"({"gold": 5})", Whole, Whole, Whole},
+        {"story7savedGlobalVars", R"({"gold": 5})", Whole, Whole, Whole},
+        {"commentsstory7", R"([{"text": "Спасибо"}])", Whole, Whole, Whole},
+    };
+    std::set<std::string_view> checked;
+    for (const auto& c : cases) {
+        checked.insert(c.key);
+        for (const auto& [text, expected] : {std::pair(std::string_view("{}"), c.emptyRecord),
+                                             std::pair(std::string_view("[]"), c.emptyList),
+                                             std::pair(std::string_view(R"({"a": 1})"), c.named)}) {
+            SCOPED_TRACE(std::string(c.key) + " holds " + std::string(text));
+            const std::string key(c.key);
+            const Value value = read(key, text, c.twin);
+            const std::string_view taken = expected == Twin ? c.twin : text;
+            EXPECT_EQ(json::encode(value), json::encode(json::decode(app->lua, taken)));
+            EXPECT_EQ(damages.size(), expected == Twin ? 1 : 0);
+            EXPECT_EQ(app.document(key), taken);
             damages.clear();
         }
     }
+    // The author's search backup is a backup itself, without a twin of its own.
+    checked.insert("story7search_backup");
+    EXPECT_EQ(checked, std::set<std::string_view>(std::begin(kTableKeys), std::end(kTableKeys)));
 }
 
 TEST_F(KeyJudging, ResetsOnlyWhenTheTwinBreaksTheRuleToo) {
@@ -207,7 +344,7 @@ TEST_F(KeyJudging, ResetsOnlyWhenTheTwinBreaksTheRuleToo) {
     } cases[] = {
         {"story7currentPage", "-1", "4.5", Value()},
         {"story7currentPage", "-1", "", Value()},
-        {"story7vars", "7", "[1]", Value()},
+        {"story7vars", "7", R"("gold")", Value()},
         {"story7like", "x", "7", Value()},
         {"story7name", "", "", ""},
     };

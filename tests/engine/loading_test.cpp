@@ -66,7 +66,7 @@ TEST(Loading, AReadingStateOfTheWrongFormIsTakenFromItsTwinsAndKept) {
         {"story1001tab", {"-1", "2"}},
         {"story1001like", {"garbled", "1"}},
         {"story1001superLike", {"7", "1"}},
-        {"story1001vars", {"[1, 2]", R"({"gold":5})"}},
+        {"story1001vars", {R"("gold")", R"({"gold":5})"}},
         {"story1001globalVars", {R"("tab")", R"({"tab":2,"seen":1})"}},
         {"story1001pagesStack", {R"({"a":1})", "[1,[2,2]]"}},
         {"story1001assocPagesStack", {"[1,2]", R"({"1":true,"2_2":true})"}},

@@ -284,6 +284,11 @@ TEST_F(RenameWindow, RefusesAnEmptyNameAndIsLeftByTheBackKey) {
     app.tap("Сохранить название");
     EXPECT_TRUE(app.shows("Название слишком короткое."));
     app.tap("Ок");
+    // Blanks alone are no title either, and would read as a damaged file at the next start.
+    app.fillIn(app.inputs().at(0), "  \t ");
+    app.tap("Сохранить название");
+    EXPECT_TRUE(app.shows("Название слишком короткое."));
+    app.tap("Ок");
     app.fillIn(app.inputs().at(0), "Другое");
     app.press(Key::Back);
     expectThePageAlone();

@@ -7,6 +7,7 @@
 #include "engine/stories.h"
 #include "online/catalogue/catalogue.h"
 #include "online/catalogue/launcher.h"
+#include "script/text.h"
 #include "shell/busy_lock.h"
 #include "shell/main_menu.h"
 #include "shell/menus/left_menu.h"
@@ -100,7 +101,8 @@ void Forms::giveWayToPage() {
 
 void Forms::rename(const std::string& name) {
     if (!renameWindow_ || renameWindow_ != m.mainMenu.menuGroup) return;
-    if (name.empty()) return m.dialogs.showError(m.Rus("Название слишком короткое."));
+    // A title of blanks would read as a damaged file at the next start.
+    if (isBlank(name)) return m.dialogs.showError(m.Rus("Название слишком короткое."));
     m.book.name = name;
     m.stories.saveStoryToServer();
     m.storage.saveData(m.book.key(book_key::name), name);

@@ -71,9 +71,7 @@ protected:
               return setup;
           }()) {
         fs::create_directories(documents_);
-        std::ofstream(documents_ / "profile") << R"({"userIdGen3": "reader", "language": "ru"})";
-        std::ofstream(documents_ / kSlotKey) << kSlot;
-        std::ofstream(documents_ / "sv_version") << CURRENT_VERSION;
+        for (const auto& [key, text] : laidDown_) writeDocument(key, text);
         std::ofstream(dir_.path() / "settings.json")
             << R"({"serverAddress": "http://127.0.0.1:1/", "probeAddresses": ["http://127.0.0.1:1/", "http://127.0.0.1:1/"]})";
     }
@@ -101,6 +99,14 @@ protected:
         EXPECT_TRUE(app_.waitForFinished());
         EXPECT_EQ(app_.exitCode(), SIGKILL) << "The app had ended by itself.";
         return fs::exists(partial);
+    }
+
+    /// Asks the app to end, as the system does at a shutdown, and waits until it has.
+    void terminate() {
+        app_.terminate();
+        ASSERT_TRUE(app_.waitForFinished());
+        EXPECT_EQ(app_.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(app_.exitCode(), 0);
     }
 
     /// Until the key's backup twin has been written.
@@ -180,6 +186,11 @@ protected:
         EXPECT_GE(step, std::stoi(written.substr(1))) << "an older history came back";
     }
 
+    /// What the test lays down before the first start.
+    const Documents laidDown_ = {{"profile", R"({"userIdGen3": "reader", "language": "ru"})"},
+                                 {std::string(kSlotKey), std::string(kSlot)},
+                                 {"sv_version", std::to_string(CURRENT_VERSION)}};
+
 private:
     void expectFilesWhole(const Documents& left) {
         for (const auto& [name, text] : left) {
@@ -221,6 +232,25 @@ protected:
 
 TEST_F(HistoryKills, LeaveTheOldOrTheNewHistoryAsItCrossesThePartSize) {
     killRepeatedly([this](const TestApp& next, const Documents& left) { expectOneHistory(next, left); });
+}
+
+TEST_F(Kills, ASigtermLeavesEveryTwinEqualToItsKey) {
+    Random dice;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(launch());
+        std::this_thread::sleep_for(Milliseconds(dice.between(0, kLongestLifeMs)));
+        terminate();
+        const Documents left = documentsLeft();
+        for (const auto& [key, text] : left) {
+            if (key.ends_with("_backup")) continue;
+            const auto twin = left.find(key + "_backup");
+            // What the test laid down and the app never saved has no twin.
+            if (twin == left.end() && laidDown_.contains(key) && laidDown_.at(key) == text) continue;
+            ASSERT_NE(twin, left.end()) << key;
+            EXPECT_EQ(twin->second, text) << key;
+        }
+    }
 }
 
 TEST_F(Kills, AGarbledPageNumberIsTakenFromItsTwinAndWrittenBack) {

@@ -163,8 +163,8 @@ std::optional<KeyRule> bookRule(std::string_view key) {
 
 /// Global keys named by their start.
 std::optional<KeyRule> familyRule(std::string_view key) {
-    // The catalogue's cached answers, by genre, each with the second when it came.
-    // A cleared answer is empty.
+    // The catalogue's cached answers, by genre, each with the second when it came. A cleared answer
+    // is empty.
     if (key.starts_with("lastAllBoksAnswer")) return key.ends_with("Time") ? number(0, kNoLimit) : anyText;
     if (key.starts_with("lastViewSundaySpoiler_")) return text;
     return std::nullopt;

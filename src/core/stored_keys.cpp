@@ -211,29 +211,30 @@ bool isPosition(std::string_view name) {
     return !name.empty() && name.front() != '0' && digitsAt(name) == name.size();
 }
 
-bool hasName(KeyRule::Names names, const Value& name) {
+bool hasName(KeyRule::Names names, std::string_view name) {
     switch (names) {
         case Names::Any: return true;
-        case Names::BookIds: return name.isText() && isWholeNumber(name.view());
-        case Names::Visits: return name.isText() && isVisit(name.view());
+        case Names::BookIds: return isWholeNumber(name);
+        case Names::Visits: return isVisit(name);
     }
     return false;
 }
 
-bool isEntry(KeyRule::Entries entries, const Value& entry) {
+bool isEntry(KeyRule::Entries entries, table::EntryKind entry) {
     switch (entries) {
         case Entries::Any: return true;
-        case Entries::Tables: return entry.isTable();
-        case Entries::Texts: return entry.isText();
-        case Entries::Marks: return entry == Value(true);
+        case Entries::Tables: return entry.type == ValueType::Table;
+        case Entries::Texts: return entry.type == ValueType::Text;
+        case Entries::Marks: return entry.type == ValueType::Boolean && entry.truthy;
     }
     return false;
 }
 
+/// A record comes from a JSON object, so its names are texts.
 bool holdsEntries(const KeyRule& rule, const Table& record) {
     if (rule.names == Names::Any && rule.entries == Entries::Any) return true;
-    return std::ranges::all_of(record.entries(), [&rule](const TableEntry& entry) {
-        return hasName(rule.names, entry.key) && isEntry(rule.entries, entry.value);
+    return table::allNamed(record, [&rule](std::string_view name, table::EntryKind entry) {
+        return hasName(rule.names, name) && isEntry(rule.entries, entry);
     });
 }
 
@@ -266,7 +267,10 @@ bool holdsContent(const KeyRule& rule, Brackets brackets, const Table& table) {
     switch (rule.shape) {
         case Shape::Table:
         case Shape::List: return true;
-        case Shape::Pages: return brackets == Brackets::List || table::allNames(table, isPosition);
+        case Shape::Pages:
+            return brackets == Brackets::List ||
+                   table::allNamed(table,
+                                   [](std::string_view name, table::EntryKind) { return isPosition(name); });
         case Shape::Record: return holdsEntries(rule, table);
         case Shape::Profile: return holdsProfile(table);
     }

@@ -137,12 +137,16 @@ bool table::isList(const Table& table) {
     return true;
 }
 
-bool table::allNames(const Table& table, const std::function<bool(std::string_view)>& passes) {
+bool table::allNamed(const Table& table,
+                     const std::function<bool(std::string_view name, EntryKind entry)>& passes) {
     const detail::PushedTable pushed(table);
     if (!pushed) return false;
     for (lua_pushnil(pushed.L); lua_next(pushed.L, pushed.index);) {
+        const EntryKind entry{.type = detail::toValueType(lua_type(pushed.L, -1)),
+                              .truthy = lua_toboolean(pushed.L, -1) != 0};
         lua_pop(pushed.L, 1);
-        if (lua_type(pushed.L, -1) != LUA_TSTRING || !passes(detail::textAt(pushed.L, -1))) return false;
+        if (lua_type(pushed.L, -1) != LUA_TSTRING || !passes(detail::textAt(pushed.L, -1), entry))
+            return false;
     }
     return true;
 }

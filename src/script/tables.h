@@ -33,9 +33,15 @@ int lengthBeforeGap(const Table& list);
 /// table is one; no table is none.
 bool isList(const Table& table);
 
-/// True when every key is a text that passes the test. Only the keys are looked at, so a book's
-/// pages make no handles; no table gives false.
-bool allNames(const Table& table, const std::function<bool(std::string_view)>& passes);
+/// What a test can know of an entry without a handle to it.
+struct EntryKind {
+    ValueType type;
+    bool truthy;
+};
+
+/// True when every key is a text and the test passes for each name and the kind of its entry.
+/// Makes no handles, so a book's pages or a long record cost no garbage; no table gives false.
+bool allNamed(const Table& table, const std::function<bool(std::string_view name, EntryKind entry)>& passes);
 
 /// Moves a deep copy of the entry at `position` to the front, and returns the list.
 Table up(const Table& list, int position);

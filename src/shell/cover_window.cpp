@@ -28,8 +28,6 @@ void CoverWindow::keep() {
 void CoverWindow::bringBack() {
     if (!std::exchange(onShow_, false)) return;
     redraw();
-    // What was drawn anew beneath would float its inputs above the window.
-    m.zr_interface.hideAllNativeObjects();
 }
 
 void CoverWindow::open(Drawing draw) {
@@ -37,11 +35,9 @@ void CoverWindow::open(Drawing draw) {
     draw_ = std::move(draw);
     closing_ = false;
     root_ = m.zr_interface.newGroupOnLayer(layer_, {.alpha = 0});
+    inputCover_ = m.zr_interface.coverInputs(root_);
     redraw();
-    // Twice, since the side menu that opened the window shows the inputs again as it closes.
-    const auto hideInputs = [this] { m.zr_interface.hideAllNativeObjects(); };
-    hideInputs();
-    m.transitions.to(root_, {.time = kFadeTime, .alpha = 1, .onComplete = hideInputs});
+    m.transitions.to(root_, {.time = kFadeTime, .alpha = 1});
 }
 
 void CoverWindow::redraw() {
@@ -57,7 +53,7 @@ void CoverWindow::close(Callback then) {
     m.transitions.cancel(root_);
     m.transitions.to(root_, {.time = kFadeTime, .alpha = 0, .onComplete = [this, then = std::move(then)] {
                                  root_.remove();
-                                 m.zr_interface.showAllNativeObjects();
+                                 inputCover_.release();
                                  if (then) then();
                              }});
 }

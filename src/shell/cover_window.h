@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/interface_kit.h"
 #include "core/ui/relayout.h"
 #include "platform/scene/fill.h"
 #include "platform/scene/group.h"
@@ -54,6 +55,7 @@ private:
     double buttonsTop_ = 0;
     bool closing_ = false;
     bool onShow_ = false;
+    InputCover inputCover_;
 };
 
 }  // namespace moon

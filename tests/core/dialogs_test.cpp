@@ -93,6 +93,40 @@ TEST_F(DialogsTest, KeepsTapsInputsAndTheBackKeyFromTheScreenBelow) {
     EXPECT_THAT(events, testing::ElementsAre("screen", "back"));
 }
 
+TEST_F(DialogsTest, AScreenThatCoversTheInputsKeepsThemHiddenThroughADialogAndKeepsItsOwn) {
+    InterfaceKit& kit = app->zr_interface;
+    const auto field = [&kit](const Group& parent) {
+        return kit.newTextField(parent, {.x = 360, .y = 50, .width = 300, .height = 60});
+    };
+    const TextInput beneath = field(kit.newGroup());
+    const Group menu = kit.newGroupOnLayer(3);
+    InputCover cover = kit.coverInputs(menu);
+    const TextInput own = field(menu);
+    EXPECT_FALSE(beneath.visible());
+    EXPECT_TRUE(own.visible());
+
+    open({.text = "Вопрос"});
+    EXPECT_FALSE(own.visible());
+    app.answerDialog("Ок");
+    EXPECT_FALSE(beneath.visible()) << "the menu still covers it";
+    EXPECT_TRUE(own.visible());
+    kit.showAllNativeObjects();
+    EXPECT_FALSE(beneath.visible());
+
+    // Released while a dialog is open, the inputs wait for the dialog's close.
+    open({.text = "Вопрос"});
+    cover.release();
+    EXPECT_FALSE(beneath.visible());
+    app.answerDialog("Ок");
+    EXPECT_TRUE(beneath.visible());
+
+    // A cover whose screen is gone covers nothing.
+    const Group window = kit.newGroupOnLayer(3);
+    const InputCover stale = kit.coverInputs(window);
+    window.remove();
+    EXPECT_TRUE(field(kit.newGroup()).visible());
+}
+
 TEST_F(DialogsTest, ClosingKeepsTheBackHandlerOfAScreenDrawnMeanwhile) {
     open({});
     app->back.backButtonFunction = note("page");

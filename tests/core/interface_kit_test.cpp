@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/ui/room.h"
 #include "support/core/test_core.h"
 
 namespace moon::test {
@@ -64,9 +65,10 @@ TEST_F(InterfaceKitTest, TheToolbarCarriesTextBetweenBoxes) {
     const TextInput source = newBox(300, "вода");
     const TextInput target = newBox(800, "живая ");
     source.focus();
+    // The box moves down to make room for the row where its top edge was.
     const Point firstButton = app.findText("Copy1").contentBounds().center();
     EXPECT_NEAR(firstButton.x, 60 + 36, 0.01);
-    EXPECT_NEAR(firstButton.y, 200 - 36, 0.01);
+    EXPECT_NEAR(firstButton.y, 200 + 36, 0.01);
     app.tap("Copy2");
 
     target.focus();
@@ -78,6 +80,72 @@ TEST_F(InterfaceKitTest, TheToolbarCarriesTextBetweenBoxes) {
 
     newBox(1100, "", Toolbar::Suppressed).focus();
     EXPECT_FALSE(app.shows("Copy1"));
+}
+
+TEST_F(InterfaceKitTest, TheToolbarCoversNothingAndGivesItsRoomBack) {
+    const Group form = kit.newGroup();
+    const Text above = Text::create(form, {.text = "Имя", .x = 360, .y = 150});
+    const TextInput box = kit.newTextBox(form, {.x = 360, .y = 300, .width = 600, .height = 200});
+    const Text below = Text::create(form, {.text = "Возраст", .x = 360, .y = 450});
+    const TextInput other = newBox(1100, "", Toolbar::Suppressed);
+
+    box.focus();
+    const Bounds row = app.findText("zorna\nbox").parent().contentBounds();
+    for (const Node& node : std::initializer_list<Node>{above, box, below}) {
+        const Bounds bounds = node.contentBounds();
+        EXPECT_TRUE(bounds.bottom <= row.top || bounds.top >= row.bottom) << "the row lies over a node";
+    }
+    EXPECT_EQ(above.y(), 150);
+    EXPECT_EQ(box.y(), 300 + 72);
+    EXPECT_EQ(below.y(), 450 + 72);
+
+    other.focus();
+    EXPECT_FALSE(app.shows("Copy1"));
+    EXPECT_EQ(box.y(), 300);
+    EXPECT_EQ(below.y(), 450);
+}
+
+TEST_F(InterfaceKitTest, TheToolbarHidesWithItsBoxAndComesBackWithTheLetterEditorsText) {
+    const TextInput box = newBox(300, "черновик");
+    box.focus();
+    // As a side menu or a window hides the boxes beneath it.
+    kit.hideAllNativeObjects();
+    app.wait(100ms);
+    EXPECT_FALSE(app.shows("Copy1"));
+    kit.showAllNativeObjects();
+    app.wait(100ms);
+    EXPECT_TRUE(app.shows("Copy1"));
+
+    for (const bool save : {false, true}) {
+        app.tap("zorna\nbox");
+        app.wait(100ms);
+        EXPECT_FALSE(app.shows("Copy1"));
+        const auto& editing = app.host.letterEditings.back();
+        save ? editing.save("чистовик") : editing.cancel();
+        app.wait(100ms);
+        EXPECT_TRUE(box.hasFocus());
+        EXPECT_TRUE(app.shows("Copy1")) << "the editing goes on with its row";
+    }
+    EXPECT_EQ(box.text(), "чистовик");
+}
+
+TEST(Room, ACoverEndsPastTheRectanglesThatItWouldCutInTwo) {
+    TestPlatform app;
+    const Group parent = Group::create(app.root());
+    const auto plate = [&](double top, double height) {
+        return Rect::create(parent, {.y = top, .width = 100, .height = height, .anchor = {0.5, 0}});
+    };
+    const Rect cover = plate(0, 300);
+    plate(280, 50);
+    plate(340, 50);
+    plate(0, 2000);  // the background
+    EXPECT_EQ(bottomPastCutRects(parent, cover, 0, 300), 330);
+    EXPECT_EQ(bottomPastCutRects(parent, cover, 0, 335), 335) << "in the gap between two plates";
+    EXPECT_EQ(bottomPastCutRects(parent, cover, 0, 280), 280) << "just above a plate";
+
+    const std::vector<Node> moved = makeRoomBelow(parent, 340, 10);
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved.front().y(), 350);
 }
 
 TEST_F(InterfaceKitTest, TheToolbarGoesWithItsBox) {

@@ -181,6 +181,29 @@ TEST_F(FormsTest, AQuickSecondClickOpensNoSecondForm) {
     EXPECT_EQ(app.inputs().size(), 3);
 }
 
+bool overlap(const Bounds& a, const Bounds& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+TEST_F(FormsTest, TheRoundButtonLiesOverNoButtonOfAForm) {
+    for (const Orientation orientation : {Orientation::Portrait, Orientation::Landscape}) {
+        app.turn(orientation);
+        for (const AccountForm form : {AccountForm::Login, AccountForm::Registration}) {
+            m().forms.showLoginWindow(form);
+            app.wait(2s);
+            const std::optional<Bounds> round = m().side_menu.circleButtonBounds();
+            ASSERT_TRUE(round);
+            std::size_t plates = 0;
+            for (const Node& node : m().mainMenu.menuGroup.children()) {
+                if (node.kind() != NodeKind::Rect) continue;
+                ++plates;
+                EXPECT_FALSE(overlap(node.contentBounds(), *round)) << app.describeScreen();
+            }
+            EXPECT_GE(plates, 2u);
+        }
+    }
+}
+
 TEST_F(FormsTest, RestoringAPasswordTellsEachOutcome) {
     server.library.addAccount(kEmail, kPassword, "Анна");
     app.tap("Войти в аккаунт");

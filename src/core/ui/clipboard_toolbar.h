@@ -2,7 +2,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/controls/text_input.h"
 #include "platform/timers.h"
@@ -23,7 +25,8 @@ public:
 };
 
 /// The row of buttons above a text box while it is edited: copy and paste for three slots that all
-/// boxes share, and the way into the letter editor.
+/// boxes share, and the way into the letter editor. It covers nothing: what lies in the box's parent
+/// from the box's top edge down makes room for it, and it hides while its box is hidden.
 class ClipboardToolbar {
 public:
     ClipboardToolbar(const InterfaceKit& kit, const ScreenMetrics& screen, Timers& timers,
@@ -36,8 +39,20 @@ public:
     void handOver(const TextInput& old, const TextInput& successor);
 
 private:
-    Group draw(const TextInput& box);
+    /// The row while it shows, and what moved down to make room for it.
+    struct Strip {
+        Group buttons;
+        std::vector<Node> moved;
+        double room = 0;
+
+        void close();
+    };
+
+    void open(const std::shared_ptr<Strip>& strip, const TextInput& box);
+    void makeRoom(Strip& strip, const TextInput& box) const;
+    void drawButtons(Strip& strip, const TextInput& box);
     void editByLetters(const TextInput& box);
+    void backFromLetters() const;
 
     const InterfaceKit& kit_;
     const ScreenMetrics& screen_;

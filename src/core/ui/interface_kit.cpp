@@ -1,6 +1,8 @@
 #include "core/ui/interface_kit.h"
 
+#include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "core/screen_metrics.h"
 #include "platform/platform.h"
@@ -13,6 +15,12 @@ std::size_t indexOfLayer(int number) {
     return static_cast<std::size_t>(number - InterfaceKit::kBottomLayer);
 }
 
+bool liesIn(const Node& node, const Group& group) {
+    for (Group parent = node.parent(); parent; parent = parent.parent())
+        if (parent == group) return true;
+    return false;
+}
+
 void removeLayer(const Group& layer) {
     layer.setRemovable(true);
     layer.remove();
@@ -20,8 +28,29 @@ void removeLayer(const Group& layer) {
 
 }  // namespace
 
+InputCover::InputCover(const std::shared_ptr<Covers>& covers, const Group& owner)
+    : covers_(covers), id_(++covers->lastId) {
+    covers->held.emplace(id_, owner);
+}
+
+InputCover& InputCover::operator=(InputCover&& other) noexcept {
+    if (this != &other) {
+        release();
+        covers_ = std::move(other.covers_);
+        id_ = other.id_;
+    }
+    return *this;
+}
+
+void InputCover::release() {
+    const std::shared_ptr<Covers> covers = std::exchange(covers_, {}).lock();
+    if (!covers || covers->held.erase(id_) == 0) return;
+    covers->kit->showAllNativeObjects();
+}
+
 InterfaceKit::InterfaceKit(Platform& platform, const ScreenMetrics& screen, LetterEditor& letterEditor)
     : platform_(platform), screen_(screen), toolbar_(*this, screen, platform.timers, letterEditor) {
+    covers_->kit = this;
     initLayers();
 }
 
@@ -105,8 +134,8 @@ TextInput InterfaceKit::newTextBox(const Group& parent, TextInputOptions options
 TextInput InterfaceKit::registered(TextInput input) {
     std::erase_if(nativeObjects_, [](const TextInput& known) { return !known; });
     nativeObjects_.push_back(input);
-    // The dialog's close shows it.
-    if (dialogOpen_) input.setVisible(false);
+    // The close of the dialog or the release of the cover shows it.
+    if (covered(input)) input.setVisible(false);
     if (openAlerts_ > 0 && input.visible()) {
         input.setVisible(false);
         hiddenByAlerts_.push_back(input);
@@ -120,11 +149,28 @@ void InterfaceKit::hideAllNativeObjects() {
 }
 
 void InterfaceKit::showAllNativeObjects() {
+    std::vector<TextInput> uncovered;
+    for (const TextInput& input : nativeObjects_)
+        if (!covered(input)) uncovered.push_back(input);
     if (openAlerts_ > 0) {
-        hiddenByAlerts_ = nativeObjects_;
+        hiddenByAlerts_ = std::move(uncovered);
         return;
     }
-    for (const TextInput& input : nativeObjects_) input.setVisible(true);
+    for (const TextInput& input : uncovered) input.setVisible(true);
+}
+
+InputCover InterfaceKit::coverInputs(const Group& over) {
+    InputCover cover(covers_, over);
+    for (const TextInput& input : nativeObjects_)
+        if (covered(input)) input.setVisible(false);
+    return cover;
+}
+
+bool InterfaceKit::covered(const TextInput& input) const {
+    if (dialogOpen_) return true;
+    std::erase_if(covers_->held, [](const auto& cover) { return !cover.second; });
+    return std::ranges::any_of(covers_->held,
+                               [&input](const auto& cover) { return !liesIn(input, cover.second); });
 }
 
 void InterfaceKit::coverInputsWithAlert() {
@@ -149,7 +195,8 @@ void InterfaceKit::uncoverInputsAfterDialog() {
 
 void InterfaceKit::uncoverInputsAfterAlert() {
     if (openAlerts_ == 0 || --openAlerts_ > 0) return;
-    for (const TextInput& input : std::exchange(hiddenByAlerts_, {})) input.setVisible(true);
+    for (const TextInput& input : std::exchange(hiddenByAlerts_, {}))
+        if (!covered(input)) input.setVisible(true);
 }
 
 }  // namespace moon

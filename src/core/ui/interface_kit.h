@@ -2,6 +2,8 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +18,34 @@ struct Platform;
 struct ScreenMetrics;
 
 enum class Toolbar { Shown, Suppressed };
+
+/// Keeps every input of the kit that lies outside the covering group hidden, for as long as it is
+/// held and the group lives: a side menu, a full-screen window or the letter editor holds one while
+/// it covers the screen. The inputs show again when the last cover is released and no dialog or
+/// alert is open.
+class InputCover {
+public:
+    InputCover() = default;
+    InputCover(InputCover&& other) noexcept : covers_(std::move(other.covers_)), id_(other.id_) {}
+    InputCover& operator=(InputCover&& other) noexcept;
+    InputCover(const InputCover&) = delete;
+    InputCover& operator=(const InputCover&) = delete;
+    ~InputCover() { release(); }
+
+    void release();
+
+private:
+    friend class InterfaceKit;
+    struct Covers {
+        InterfaceKit* kit = nullptr;
+        int lastId = 0;
+        std::map<int, Group> held;
+    };
+    InputCover(const std::shared_ptr<Covers>& covers, const Group& owner);
+
+    std::weak_ptr<Covers> covers_;
+    int id_ = 0;
+};
 
 /// What every screen draws with: the layers that fix the stacking order, the bundle's pictures,
 /// buttons, and text inputs that can all be hidden at once.
@@ -73,8 +103,13 @@ public:
     void redrawnAs(const TextInput& old, const TextInput& successor) { toolbar_.handOver(old, successor); }
 
     void hideAllNativeObjects();
-    /// Also shows the inputs that their owners had hidden. Under an alert, that waits for its close.
+    /// Also shows the inputs that their owners had hidden. Under an alert, that waits for its close;
+    /// under a dialog or a cover, it does nothing: their end shows the inputs.
     void showAllNativeObjects();
+
+    /// Hides every input outside `over` now, and every one made there while the cover is held. A
+    /// cover whose group has gone is released by that.
+    [[nodiscard]] InputCover coverInputs(const Group& over);
 
     /// An alert covers the screen: no input shows until the last one has closed, and then those
     /// that showed before it, or that were shown in the meantime, come back.
@@ -90,6 +125,8 @@ private:
     void initLayers();
     Group newLayer() const;
     TextInput registered(TextInput input);
+    /// Whether a dialog or a cover keeps the input hidden.
+    bool covered(const TextInput& input) const;
 
     Platform& platform_;
     const ScreenMetrics& screen_;
@@ -98,6 +135,7 @@ private:
     std::vector<TextInput> nativeObjects_;
     int openAlerts_ = 0;
     bool dialogOpen_ = false;
+    std::shared_ptr<InputCover::Covers> covers_ = std::make_shared<InputCover::Covers>();
     /// What shows again when the last alert closes.
     std::vector<TextInput> hiddenByAlerts_;
     ClipboardToolbar toolbar_;

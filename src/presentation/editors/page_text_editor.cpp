@@ -5,6 +5,7 @@
 #include "authoring/top_controls.h"
 #include "core/core.h"
 #include "core/main.h"
+#include "core/ui/room.h"
 #include "economy/clear_text.h"
 #include "engine/engine.h"
 #include "presentation/answers/answer_button.h"
@@ -83,6 +84,7 @@ void PageTextEditor::open(const std::optional<std::string>& draft) {
     // Typed before the page was drawn again, and not yet saved.
     if (draft) options.text = *draft;
     box_ = m.zr_interface.newTextBox(view_->content, options);
+    makeRoomForBox();
     box_.onInput([self = shared_from_this()](const InputEvent& event) { self->onInput(event.phase); });
     // Not under what hides it, such as the letter editor that a relayout has drawn over it again.
     m.timers.after(kFocusDelay, box_, [box = box_] {
@@ -93,6 +95,14 @@ void PageTextEditor::open(const std::optional<std::string>& draft) {
     m.back.lendTo(box_, [editor = weak_from_this()] {
         if (const auto self = editor.lock()) self->commit();
     });
+}
+
+/// A short text gets a box taller than itself: what lies below the text moves down, and the redraw
+/// after the edit puts it back.
+void PageTextEditor::makeRoomForBox() const {
+    const double textBottom = view_->textBlock.contentBounds().bottom;
+    const double overlap = box_.contentBounds().bottom - textBottom;
+    if (overlap > 0) makeRoomBelow(view_->content, textBottom, overlap);
 }
 
 void PageTextEditor::onInput(InputPhase phase) {

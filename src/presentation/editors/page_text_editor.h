@@ -35,6 +35,7 @@ private:
     std::string textToEdit() const;
     TextInputOptions boxOptions() const;
     void open(const std::optional<std::string>& draft = {});
+    void makeRoomForBox() const;
     void onInput(InputPhase phase);
     void writeIntoBook() const;
     void commit();

@@ -8,6 +8,7 @@
 #include "core/ui/input_effects.h"
 #include "core/ui/interface_kit.h"
 #include "engine/content.h"
+#include "shell/menus/left_menu.h"
 
 namespace moon {
 namespace {
@@ -15,6 +16,9 @@ namespace {
 // In hundredths of the column's width.
 constexpr double kWidth = 85;
 constexpr double kPasswordWidth = 73;
+constexpr double kRoundButtonGap = 2;
+/// What a button's caption leaves free of its width.
+constexpr double kCaptionMargin = 5;
 
 }  // namespace
 
@@ -26,13 +30,29 @@ void Form::button(std::string caption, double y, Callback action) const {
                                              .height = 10 * screen.shx,
                                              .fill = kBlack,
                                              .alpha = 0.75});
+    keepClearOfRoundButton(plate);
     click(m.timers, plate);
     plate.onTap(std::move(action));
     fitWidth(
         Text::create(
             group_,
             {.text = std::move(caption), .x = plate.x(), .y = plate.y(), .fontSize = screen.defaultFontSize}),
-        0.8 * screen.sw);
+        plate.width() - kCaptionMargin * screen.swx);
+}
+
+/// A plate that reaches under the side menu's round button ends short of it, from the right. The
+/// form may still be sliding in, so the plate is placed as it will rest, in the layout column.
+void Form::keepClearOfRoundButton(const Rect& plate) const {
+    const std::optional<Bounds> round = m.side_menu.circleButtonBounds();
+    if (!round) return;
+    const double columnLeft = m.screen.centerX - m.screen.sw / 2;
+    const double right = columnLeft + plate.x() + plate.width() / 2;
+    const double top = plate.y() - plate.height() / 2;
+    const bool level = round->top < top + plate.height() && round->bottom > top;
+    const double overlap = right - (round->left - kRoundButtonGap * m.screen.swx);
+    if (!level || overlap <= 0 || round->right <= right - plate.width()) return;
+    plate.setWidth(plate.width() - overlap);
+    plate.moveBy(-overlap / 2, 0);
 }
 
 void Form::label(std::string text, double y, double fontShare) const {

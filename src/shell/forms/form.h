@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/controls/text_input.h"
+#include "platform/scene/shapes.h"
 #include "platform/timers.h"
 
 namespace moon {
@@ -27,6 +28,8 @@ public:
     TextInput passwordField(std::string label, double y) const;
 
 private:
+    void keepClearOfRoundButton(const Rect& plate) const;
+
     Main& m;
     Group group_;
 };

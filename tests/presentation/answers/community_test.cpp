@@ -90,6 +90,27 @@ TEST_F(CatalogueBook, ALikeAndThenASuperLikeAreStoredAndSent) {
     EXPECT_EQ(sent[1].field("isSuperLike"), "1");
 }
 
+TEST_F(CatalogueBook, TheReviewBoxAndItsRowLieOverNoRating) {
+    const auto overlap = [](const Bounds& a, const Bounds& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (const Orientation orientation : {Orientation::Portrait, Orientation::Landscape}) {
+        app.turn(orientation);
+        app.tap("Написать отзыв");
+        app.wait(500ms);
+        ASSERT_EQ(app.inputs().size(), 1u);
+        const Bounds box = app.inputs().front().contentBounds();
+        const Bounds row = app.findText("zorna\nbox").parent().contentBounds();
+        for (const char* entry : {"Супер!", "Нравится", "Плохо", "Другие квесты этого автора"}) {
+            const Bounds bounds = app.findText(entry).contentBounds();
+            EXPECT_FALSE(overlap(bounds, row)) << entry;
+            EXPECT_FALSE(overlap(bounds, box)) << entry;
+        }
+        app.press(Key::Escape);
+        EXPECT_TRUE(app.inputs().empty());
+    }
+}
+
 TEST_F(CatalogueBook, WithNoSuperLikeLeftAPackIsBoughtFirst) {
     app.m().profile.superLikesCount.set(0);
     app.tap("Супер!");

@@ -226,3 +226,29 @@ TEST_F(AnswerEditor, EscapeCancelsAsTheCancelIconDoesAndStaysOnThePage) {
 
 }  // namespace
 }  // namespace moon::test
+
+namespace moon::test {
+namespace {
+
+TEST_F(AnswerEditor, TheBoxAndItsRowStayHiddenUnderASideMenuThroughADialog) {
+    app.edit("Направо");
+    ASSERT_TRUE(app.box().visible());
+    EXPECT_TRUE(app.shows("Copy1"));
+
+    app.press(Key::Tab);
+    EXPECT_FALSE(app.box().visible());
+    EXPECT_FALSE(app.shows("Copy1"));
+    app.m().dialogs.showMessage({.text = "Вопрос", .answers = {{.text = "Ок"}}});
+    app.wait(300ms);
+    app.tap("Ок");
+    app.wait(500ms);
+    EXPECT_FALSE(app.box().visible()) << "the menu still lies over the page";
+    EXPECT_FALSE(app.shows("Copy1"));
+
+    app.press(Key::Escape);
+    EXPECT_TRUE(app.box().visible());
+    EXPECT_TRUE(app.shows("Copy1"));
+}
+
+}  // namespace
+}  // namespace moon::test

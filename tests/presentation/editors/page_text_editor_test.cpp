@@ -22,6 +22,18 @@ TEST_F(PageTextEditor, SavesTheCleanedTextAndDrawsIt) {
     EXPECT_EQ(app.page().text(), "Вторая страница и её конец");
 }
 
+TEST_F(PageTextEditor, TheBoxOfAShortTextAndItsRowCoverNoAnswer) {
+    open();
+    const Bounds box = app.box().contentBounds();
+    const Bounds row = app.findText("zorna\nbox").parent().contentBounds();
+    const Bounds answer = app.findText("Дальше").contentBounds();
+    EXPECT_GT(answer.top, box.bottom);
+    EXPECT_GE(box.top, row.bottom - 1);
+
+    app.tapImage("save.png");
+    EXPECT_LT(app.findText("Дальше").contentBounds().top, answer.top) << "the answers move back";
+}
+
 TEST_F(PageTextEditor, AnEmptyTextShowsTheDefaultOneWhichIsNotOfferedForEditing) {
     open();
     app.fillIn(app.box(), "");

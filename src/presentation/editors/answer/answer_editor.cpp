@@ -5,6 +5,7 @@
 #include "core/back_handlers.h"
 #include "core/core.h"
 #include "core/main.h"
+#include "core/ui/room.h"
 #include "economy/notices.h"
 #include "engine/engine.h"
 #include "presentation/answers/tap/author_actions.h"
@@ -120,7 +121,8 @@ void AnswerEditor::layOutPanel() {
         palette_ ? std::max(kRoomForPalette * sw, palette_.childrenBounds().bottom + kRoomForHint * sw)
                  : kRoomBelow * sw;
     panel_.setY(top);
-    panel_.setHeight(boxBottom + room - top);
+    // In landscape the room below the box may end inside an entry.
+    panel_.setHeight(bottomPastCutRects(button_->page().content, panel_, top, boxBottom + room) - top);
     palette_.setY(boxBottom);
     hint_.setY(boxBottom + room - kRoomForHint * sw / 2);
 

@@ -63,7 +63,7 @@ private:
     }
 
     void draw() {
-        m.zr_interface.hideAllNativeObjects();
+        inputCover_ = m.zr_interface.coverInputs(group_);
         drawKeyBox();
         drawPaper();
         sheet_ = Group::create(group_);
@@ -222,9 +222,9 @@ private:
         if (options_.cancelListener) options_.cancelListener();
     }
 
-    void close() const {
+    void close() {
         group_.remove();
-        m.zr_interface.showAllNativeObjects();
+        inputCover_.release();
     }
 
     Main& m;
@@ -236,6 +236,8 @@ private:
     bool hadKeyboard_ = false;
 
     Group group_;
+    /// The inputs of the screen beneath would float over the letters.
+    InputCover inputCover_;
     /// Holds the letters, and scrolls.
     Group sheet_;
     std::vector<Text> letters_;

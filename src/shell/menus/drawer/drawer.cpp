@@ -118,7 +118,7 @@ void Drawer::slideOpen(const Glide& glide, const Glide& dimming) {
     movePanel(glide, geometry_.openDepth());
     shiftPage(glide, kPageShift * m.screen.sw);
     dim(dimming, 1);
-    m.zr_interface.hideAllNativeObjects();
+    inputCover_ = m.zr_interface.coverInputs(group_);
 }
 
 void Drawer::hide() {
@@ -136,7 +136,7 @@ void Drawer::slideShut(const Glide& panelGlide, const Glide& buttonGlide) {
     shiftPage(panelGlide, 0);
     moveCircleButton(buttonGlide, 0);
     other().fadeCircleButton(buttonGlide, 1);
-    m.zr_interface.showAllNativeObjects();
+    inputCover_.release();
 }
 
 void Drawer::settle(State state) {

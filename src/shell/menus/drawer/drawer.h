@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/ui/interface_kit.h"
 #include "core/ui/relayout.h"
 #include "shell/menus/drawer/glide.h"
 #include "shell/menus/drawer/panel.h"
@@ -97,6 +98,8 @@ private:
     /// From the opening until the menu starts to close: the back key's while it lasts.
     Lifetime whileOut_;
     Lifetime lifetime_;
+    /// From the opening until the menu starts to close: the inputs beneath would float over it.
+    InputCover inputCover_;
 };
 
 }  // namespace moon

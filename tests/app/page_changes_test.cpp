@@ -249,6 +249,8 @@ TEST(PageChanges, ABookThatTurnsItsOwnPagesInALoopLetsTheReaderThrough) {
     const Way ways[] = {
         {"the row Первая страница", [](TestApp& app) { lastFromTheMenu(app, {"Первая страница"}); }},
         {"Escape", [](TestApp& app) { app.press(Key::Escape); }},
+        {"an answer of the page on show",
+         [](TestApp& app) { app.tap(app.shows("Назад") ? "Назад" : "Вниз"); }},
         {"a confirmed reset",
          [](TestApp& app) {
              lastFromTheMenu(

@@ -22,16 +22,22 @@ constexpr Milliseconds kOldPageTime = 700ms;
 /// The shortest wait there is: the next turn is taken after whatever has asked for it.
 constexpr Milliseconds kNextTurn = 1ms;
 
-/// Counts a step as running until it returns, also when a script's error unwinds through it.
+/// Counts a step as running until it returns, also when a script's error unwinds through it, and
+/// then calls `afterwards`, so that what waits gets its turn whichever way the step ended.
 class StepRunning {
 public:
-    explicit StepRunning(int& running) : running_(++running) {}
-    ~StepRunning() { --running_; }
+    StepRunning(int& running, Callback afterwards)
+        : running_(++running), afterwards_(std::move(afterwards)) {}
+    ~StepRunning() {
+        --running_;
+        afterwards_();
+    }
     StepRunning(const StepRunning&) = delete;
     StepRunning& operator=(const StepRunning&) = delete;
 
 private:
     int& running_;
+    Callback afterwards_;
 };
 
 bool anyPending(const std::vector<Timer>& timers) {
@@ -267,11 +273,8 @@ void Pipeline::takeTurns() {
 }
 
 void Pipeline::runAsStep(const Callback& step) {
-    {
-        const StepRunning running(ownSteps_);
-        if (step) step();
-    }
-    takeTurnsSoon();
+    const StepRunning running(ownSteps_, [this] { takeTurnsSoon(); });
+    if (step) step();
 }
 
 void Pipeline::endTransition() {

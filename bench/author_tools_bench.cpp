@@ -31,7 +31,7 @@ void openNavigator(benchmark::State& state) {
     app.setReactionTime(0ms);
     for ([[maybe_unused]] const auto iteration : state) {
         state.PauseTiming();
-        app.m().pipeline.showPageNew({.id = kLargeBookPages / 2});
+        app.m().pipeline.showPageNew(AskedBy::Reader, {.id = kLargeBookPages / 2});
         app.wait(1s);
         const Point button = app.findText("Показать навигатор").contentBounds().center();
         state.ResumeTiming();

@@ -77,7 +77,7 @@ void transition(benchmark::State& state, Leaving leaving, Arrival arrival) {
     PageId page = kFirstPage;
     for ([[maybe_unused]] const auto iteration : state) {
         pipeline.goAway(leaving);
-        pipeline.showPageNew({.id = ++page, .zr_transition = arrival});
+        pipeline.showPageNew(AskedBy::Reader, {.id = ++page, .zr_transition = arrival});
         reader.painter.run(kTurnTime, frames);
     }
     reportFrames(state, frames);

@@ -48,7 +48,7 @@ void uploadAndLeave(Main& m) {
     stopBookWork(m);
     m.pipeline.goAway();
     m.stories.saveStoryToServer([&m](UploadResult result) {
-        if (result == UploadResult::GaveUp) return m.pipeline.showPage(kFirstPage);
+        if (result == UploadResult::GaveUp) return m.pipeline.showPage(AskedBy::Reader, kFirstPage);
         m.catalogue.showMyBooks();
     });
 }
@@ -68,9 +68,9 @@ void askAuthor(Main& m, Via via) {
 }
 
 void showPreviousPage(Main& m) {
-    m.pipeline.startChange([&m] {
+    m.pipeline.startChange(AskedBy::Reader, [&m] {
         const auto previous = m.history.at(m.history.size() - 1);
-        m.pipeline.showPage(previous, previous, Arrival::Instant);
+        m.pipeline.showPage(AskedBy::Reader, previous, previous, Arrival::Instant);
         // The visit just recorded and the page that was left.
         m.history.pop();
         m.history.pop();
@@ -81,6 +81,7 @@ void showPreviousPage(Main& m) {
 }  // namespace
 
 void stopBookWork(Main& m) {
+    m.pipeline.dropBooksChanges();
     m.progress.stopEffects();
     m.visits.cancelGlobalTimer();
     markAsLeft(m);
@@ -95,14 +96,14 @@ void askToUpload(Main& m, const UploadChoices& choices) {
 
 void jumpToFirstPage(Main& m) {
     // A page that comes in first would note that its calculations have to run again.
-    m.pipeline.startChange([&m] {
+    m.pipeline.startChange(AskedBy::Reader, [&m] {
         m.storage.saveData(m.book.key(book_key::lastCalcSaved), 1);
-        m.pipeline.showPage(kFirstPage, kFirstPage, Arrival::Instant);
+        m.pipeline.showPage(AskedBy::Reader, kFirstPage, kFirstPage, Arrival::Instant);
     });
 }
 
 void stepBack(Main& m) {
-    if (m.pipeline.changeUnderWay()) return;
+    if (m.pipeline.readersChangeUnderWay()) return;
     m.stories.checkSaveTimers();
     const bool onFirstPage = m.book.currentPage.value_or(kFirstPage) == kFirstPage;
     if (m.book.canEdit) return onFirstPage ? askAuthor(m, Via::BackKey) : showPreviousPage(m);
@@ -115,7 +116,7 @@ void stepBack(Main& m) {
 }
 
 void goHome(Main& m) {
-    if (m.pipeline.changeUnderWay()) return;
+    if (m.pipeline.readersChangeUnderWay()) return;
     stopBookWork(m);
     m.stories.checkSaveTimers();
     if (m.book.canEdit) return askAuthor(m, Via::Home);

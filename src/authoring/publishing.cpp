@@ -102,6 +102,7 @@ void confirmUnderLock(Main& m, const Confirmation& texts, const std::function<vo
 void checkOpenBook(Main& m) {
     const std::size_t checksBefore = m.check.runs();
     m.pipeline.showPageNew(
+        AskedBy::Reader,
         {.id = m.book.currentPage, .zr_transition = Arrival::Instant, .lookForMissing = true});
     // A page change under way puts that draw off, and the offer cannot wait for it.
     if (m.check.runs() == checksBefore) m.check.lookForMissing();

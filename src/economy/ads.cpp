@@ -93,7 +93,8 @@ void Ads::showAcceptedAd(Callback onSuccess, Callback onFail) {
     m.pipeline.lockAuthorCabinet = true;
     const Owner book = m.book.lifetime();
     m.pipeline.continueChangeAfter(
-        kAcceptedAdDelay, [this, book, onSuccess = std::move(onSuccess), onFail = std::move(onFail)] {
+        AskedBy::Reader, kAcceptedAdDelay,
+        [this, book, onSuccess = std::move(onSuccess), onFail = std::move(onFail)] {
             // The page change that the ad is a part of goes on when the ad has rewarded or failed.
             const ChangeHold hold = m.pipeline.holdChange();
             simpleShowAd({.onSuccess = hold.then(unlessGone(book, onSuccess)),

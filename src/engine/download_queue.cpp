@@ -101,6 +101,7 @@ void DownloadQueue::stopOffline() {
     // A reader who has left the page for another screen stays there.
     if (!in_.pipeline.draw().gone()) {
         in_.pipeline.showPageNew(
+            AskedBy::Reader,
             {.id = in_.book.currentPage, .zr_transition = Arrival::Rect, .noAutoDownload = true});
     }
     in_.core.dialogs.showError(in_.core.Rus("Для продолжения загрузки необходимо интернет-соединение."));

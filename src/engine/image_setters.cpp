@@ -118,7 +118,7 @@ void ImageSetters::loadAndCheck(const BookPicture& picture, const std::string& l
                                     in_.book.lifetime());
         core.dialogs.showMessage({.header = core.Rus(picture.header), .text = core.Rus(picture.started)});
     }
-    in_.pipeline.showPage(kFirstPage);
+    in_.pipeline.showPage(AskedBy::Reader, kFirstPage);
 }
 
 void ImageSetters::checkBookPicture(const BookPicture& picture, const std::string& link,
@@ -133,7 +133,7 @@ void ImageSetters::checkBookPicture(const BookPicture& picture, const std::strin
 
 void ImageSetters::loadAndCheckPageImg(const std::string& link, const Answer& answer, PageId page) {
     const auto backToPage = [this, page] {
-        in_.pipeline.showPage(page);
+        in_.pipeline.showPage(AskedBy::Reader, page);
         in_.ports.shell.lockOut();
     };
     const auto onEnded = [=, this] {

@@ -14,26 +14,30 @@
 namespace moon {
 namespace {
 
-constexpr Milliseconds kRetryDelay = 300ms;
 constexpr Milliseconds kLatchTime = 300ms;
 constexpr Milliseconds kPreviewDelay = 300ms;
 constexpr Milliseconds kLaunchMarkDelay = 350ms;
 constexpr Milliseconds kChangeTime = 500ms;
 constexpr Milliseconds kOldPageTime = 700ms;
+/// The shortest wait there is: the next turn is taken after whatever has asked for it.
+constexpr Milliseconds kNextTurn = 1ms;
 
-/// Only a script that asks for pages in a loop has more changes than this waiting.
-constexpr std::size_t kMostWaitingChanges = 64;
-
-/// Counts a step as running until it returns, also when a script's error unwinds through it.
+/// Counts a step as running until it returns, also when a script's error unwinds through it, and
+/// then calls `afterwards`, so that what waits gets its turn whichever way the step ended.
 class StepRunning {
 public:
-    explicit StepRunning(int& running) : running_(++running) {}
-    ~StepRunning() { --running_; }
+    StepRunning(int& running, Callback afterwards)
+        : running_(++running), afterwards_(std::move(afterwards)) {}
+    ~StepRunning() {
+        --running_;
+        afterwards_();
+    }
     StepRunning(const StepRunning&) = delete;
     StepRunning& operator=(const StepRunning&) = delete;
 
 private:
     int& running_;
+    Callback afterwards_;
 };
 
 bool anyPending(const std::vector<Timer>& timers) {
@@ -44,8 +48,17 @@ bool anyPending(const std::vector<Timer>& timers) {
 
 struct ChangeHold::State {
     Pipeline& pipeline;
+    Owner pipelineAlive;
     Owner book;
     bool ended = false;
+
+    State(Pipeline& pipeline, Owner pipelineAlive, Owner book)
+        : pipeline(pipeline), pipelineAlive(std::move(pipelineAlive)), book(std::move(book)) {}
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() {
+        if (!ended) dropped(*this);
+    }
 
     bool holds() const { return !ended && !book.gone(); }
 };
@@ -59,10 +72,15 @@ void ChangeHold::end(State& state, const Callback& step) {
     state.pipeline.runAsStep(step);
 }
 
-void Pipeline::showPageNew(ShowPageOptions options) {
-    if (mustWait()) return waitToShow(std::move(options));
+void ChangeHold::dropped(const State& state) {
+    if (!state.pipelineAlive.gone()) state.pipeline.takeTurnsSoon();
+}
+
+void Pipeline::showPageNew(AskedBy by, ShowPageOptions options) {
+    if (mustWait()) return waitToShow(by, std::move(options));
+    beginsNow(by);
     prepare(options);
-    if (transitionInProgress) return retryLater(std::move(options));
+    if (transitionInProgress_) return retryLater(std::move(options));
     beginChange();
     const Owner thisDraw = draw();
 
@@ -71,8 +89,11 @@ void Pipeline::showPageNew(ShowPageOptions options) {
     if (options.tab) book.tab = *options.tab;
 
     PageId page = options.id->page;
+    // A book that shows its page again and again would otherwise close the side menu on the reader
+    // each time, before they could take one of its rows.
+    const bool bookShowsItsPageAgain = underWay_ == AskedBy::Book && book.id == page;
     in_.visits.newPageOperations(page, options.previous_id);
-    chooseLayout(page);
+    if (!bookShowsItsPageAgain) chooseLayout(page);
     if (!book.canEdit && page == kFirstPage && in_.history.worthContinuing()) options.noCalc = true;
 
     const bool noPage = !book.pages().has(page);
@@ -93,8 +114,9 @@ void Pipeline::showPageNew(ShowPageOptions options) {
                     .noPage = noPage && !options.isDemoPage});
 }
 
-void Pipeline::showPage(std::optional<PageRef> id, std::optional<PageRef> previousId, Arrival kind) {
-    showPageNew({.id = id, .previous_id = previousId, .zr_transition = kind});
+void Pipeline::showPage(AskedBy by, std::optional<PageRef> id, std::optional<PageRef> previousId,
+                        Arrival kind) {
+    showPageNew(by, {.id = id, .previous_id = previousId, .zr_transition = kind});
 }
 
 void Pipeline::userShowPage(const Value& request) {
@@ -104,11 +126,12 @@ void Pipeline::userShowPage(const Value& request) {
                             .zr_transition = toArrival(request["transition"].orElse("rect").textForm()),
                             .noCalc = request["noCalc"].truthy()};
     // The restart is a part of the change, and would otherwise empty the history of the one under way.
-    startChange([this, options = std::move(options)]() mutable {
-        if (options.id == PageRef(kFirstPage)) in_.progress.restart(Restart::FromBeginning);
-        options.previous_id = in_.book.currentPage;
-        showPageNew(std::move(options));
-    });
+    waitForTurn(AskedBy::Book,
+                {.book = in_.book.lifetime(), .start = [this, options = std::move(options)]() mutable {
+                     if (options.id == PageRef(kFirstPage)) in_.progress.restart(Restart::FromBeginning);
+                     options.previous_id = in_.book.currentPage;
+                     showPageNew(AskedBy::Book, std::move(options));
+                 }});
 }
 
 void Pipeline::goAway(Leaving kind) {
@@ -117,19 +140,28 @@ void Pipeline::goAway(Leaving kind) {
     in_.ports.presentation.newGoAway(kind, view_);
 }
 
+void Pipeline::dropBooksChanges() {
+    books_.reset();
+}
+
 bool Pipeline::canIShowPage() {
     return !std::exchange(cantShowPage_, true);
 }
 
-void Pipeline::startChange(Callback firstStep) {
-    if (mustWait()) return waitForTurn(std::move(firstStep));
+void Pipeline::startChange(AskedBy by, Callback firstStep) {
+    if (mustWait()) return waitForTurn(by, {.book = in_.book.lifetime(), .start = std::move(firstStep)});
+    beginsNow(by);
     runAsStep(firstStep);
 }
 
-void Pipeline::continueChangeAfter(Milliseconds delay, Callback step) {
+void Pipeline::continueChangeAfter(AskedBy by, Milliseconds delay, Callback step) {
     if (mustWait()) {
-        return waitForTurn([this, delay, step = std::move(step)] { continueChangeAfter(delay, step); });
+        return waitForTurn(by,
+                           {.book = in_.book.lifetime(), .start = [this, by, delay, step = std::move(step)] {
+                                continueChangeAfter(by, delay, step);
+                            }});
     }
+    beginsNow(by);
     std::erase_if(changeSteps_, [](const Timer& waiting) { return !waiting.pending(); });
     changeSteps_.push_back(in_.core.platform.timers.after(
         delay, in_.book.lifetime(), [this, step = std::move(step)] { runAsStep(step); }));
@@ -137,59 +169,117 @@ void Pipeline::continueChangeAfter(Milliseconds delay, Callback step) {
 
 ChangeHold Pipeline::holdChange() {
     std::erase_if(holds_, [](const std::weak_ptr<ChangeHold::State>& hold) { return hold.expired(); });
-    auto state = std::make_shared<ChangeHold::State>(
-        ChangeHold::State{.pipeline = *this, .book = in_.book.lifetime()});
+    auto state = std::make_shared<ChangeHold::State>(*this, lifetime_, in_.book.lifetime());
     holds_.push_back(state);
     return ChangeHold(std::move(state));
 }
 
 bool Pipeline::changeUnderWay() const {
-    return busy() || std::ranges::any_of(waiting_, &Waiting::stillWanted);
+    return busy() || std::ranges::any_of(readers_, &Waiting::stillWanted) ||
+           (books_ && books_->stillWanted());
 }
 
-bool Pipeline::busy() const {
+bool Pipeline::readersChangeUnderWay() const {
+    return (busy() && underWay_ == AskedBy::Reader) || std::ranges::any_of(readers_, &Waiting::stillWanted);
+}
+
+void Pipeline::arrived(const Group& page) {
+    if (view_ == page) endTransition();
+}
+
+void Pipeline::beginsNow(AskedBy by) {
+    // A step of the change under way belongs to that change, whoever it was asked by.
+    if (ownSteps_ == 0) underWay_ = by;
+}
+
+bool Pipeline::stepUnderWay() const {
     const auto holds = [](const std::weak_ptr<ChangeHold::State>& hold) {
         const auto state = hold.lock();
         return state && state->holds();
     };
-    return transitionInProgress || anyPending(changeSteps_) || anyPending(retries_) ||
-           std::ranges::any_of(holds_, holds);
+    return transitionInProgress_ || anyPending(changeSteps_) || std::ranges::any_of(holds_, holds);
 }
 
-void Pipeline::waitForTurn(Callback start) {
-    std::erase_if(waiting_, std::not_fn(&Waiting::stillWanted));
-    if (waiting_.size() >= kMostWaitingChanges) return;
-    waiting_.push_back({.book = in_.book.lifetime(), .start = std::move(start)});
-    if (!turns_.pending())
-        turns_ = in_.core.platform.timers.every(kRetryDelay, lifetime_, [this] { takeTurns(); });
+bool Pipeline::busy() const {
+    return stepUnderWay() || std::ranges::any_of(retries_, &Waiting::stillWanted);
 }
 
-void Pipeline::waitToShow(ShowPageOptions options) {
+void Pipeline::waitForTurn(AskedBy by, Waiting change) {
+    forgetChangesOfLeftBooks();
+    if (by == AskedBy::Reader) {
+        readers_.push_back(std::move(change));
+    } else if (change.leavesPage || !books_) {
+        // The latest of the book's wishes wins. A redraw is needless while a change to a page waits.
+        books_ = std::move(change);
+    }
+    takeTurnsSoon();
+}
+
+void Pipeline::waitToShow(AskedBy by, ShowPageOptions options) {
     const PageRef asked = options.id.value_or(kFirstPage);
     const bool sameThread =
         (!asked.tab || *asked.tab == in_.book.tab) && (!options.tab || *options.tab == in_.book.tab);
     const bool redraw = sameThread && in_.book.currentPage == (asked.page == 0 ? kFirstPage : asked.page);
-    waitForTurn([this, redraw, shownBefore = shows_, options = std::move(options)] {
-        // The page that came in meanwhile was drawn anew, and drawing the old one again would take the
-        // reader back to it.
-        if (redraw && shows_ != shownBefore) return;
-        showPageNew(options);
-    });
+    waitForTurn(by, {.book = in_.book.lifetime(),
+                     .start =
+                         [this, by, redraw, shownBefore = shows_, options = std::move(options)] {
+                             // The page that came in meanwhile was drawn anew, and drawing the old one
+                             // again would take the reader back to it.
+                             if (redraw && shows_ != shownBefore) return;
+                             showPageNew(by, options);
+                         },
+                     .leavesPage = !redraw});
+}
+
+void Pipeline::forgetChangesOfLeftBooks() {
+    std::erase_if(retries_, std::not_fn(&Waiting::stillWanted));
+    std::erase_if(readers_, std::not_fn(&Waiting::stillWanted));
+    if (books_ && !books_->stillWanted()) books_.reset();
+}
+
+std::optional<Pipeline::Waiting> Pipeline::nextInLine() {
+    std::optional<Waiting> next;
+    if (!readers_.empty()) {
+        next = std::move(readers_.front());
+        readers_.pop_front();
+        underWay_ = AskedBy::Reader;
+        // What the book asked for on the page that the reader leaves would take them back.
+        if (next->leavesPage) books_.reset();
+    } else if (books_) {
+        next = std::exchange(books_, std::nullopt);
+        underWay_ = AskedBy::Book;
+    }
+    return next;
+}
+
+void Pipeline::takeTurnsSoon() {
+    if (turns_.pending() || ownSteps_ > 0 || !changeUnderWay()) return;
+    turns_ = in_.core.platform.timers.after(kNextTurn, lifetime_, [this] { takeTurns(); });
 }
 
 void Pipeline::takeTurns() {
-    std::erase_if(waiting_, std::not_fn(&Waiting::stillWanted));
-    while (!waiting_.empty() && !busy()) {
-        const Callback start = std::move(waiting_.front().start);
-        waiting_.pop_front();
-        runAsStep(start);
+    forgetChangesOfLeftBooks();
+    while (!stepUnderWay()) {
+        std::optional<Waiting> next;
+        if (!retries_.empty()) {
+            next = std::move(retries_.front());
+            retries_.pop_front();
+        } else {
+            next = nextInLine();
+        }
+        if (!next) return;
+        runAsStep(next->start);
     }
-    if (waiting_.empty()) turns_.cancel();
 }
 
 void Pipeline::runAsStep(const Callback& step) {
-    const StepRunning running(ownSteps_);
+    const StepRunning running(ownSteps_, [this] { takeTurnsSoon(); });
     if (step) step();
+}
+
+void Pipeline::endTransition() {
+    transitionInProgress_ = false;
+    takeTurnsSoon();
 }
 
 /// What every attempt does, also one that meets a page still coming in. Afterwards `options.id` is a
@@ -224,18 +314,17 @@ void Pipeline::keepPreviewAsShown(ShowPageOptions& options) {
     }
 }
 
-/// A step of the change under way that meets a page still coming in goes before every change that waits.
+/// A step of the change under way that meets a page still coming in goes on when it has come in,
+/// before every change that waits.
 void Pipeline::retryLater(ShowPageOptions options) {
-    std::erase_if(retries_, [](const Timer& retry) { return !retry.pending(); });
-    if (retries_.size() >= kMostWaitingChanges) return;
-    retries_.push_back(in_.core.platform.timers.after(
-        kRetryDelay, in_.book.lifetime(),
-        [this, options = std::move(options)] { runAsStep([&] { showPageNew(options); }); }));
+    retries_.push_back(
+        {.book = in_.book.lifetime(),
+         .start = [this, by = underWay_, options = std::move(options)] { showPageNew(by, options); }});
 }
 
 void Pipeline::beginChange() {
     Timers& timers = in_.core.platform.timers;
-    transitionInProgress = true;
+    transitionInProgress_ = true;
     ++shows_;
     lockAuthorCabinet = false;
     draw_ = std::make_shared<char>();
@@ -245,7 +334,7 @@ void Pipeline::beginChange() {
     timers.after(kChangeTime, lifetime_, [this] { canMakeNewArray = true; });
     // After an arrival that ended early, the previous change's timer would cut this change short.
     endOfChange_.cancel();
-    endOfChange_ = timers.after(kChangeTime, lifetime_, [this] { transitionInProgress = false; });
+    endOfChange_ = timers.after(kChangeTime, lifetime_, [this] { endTransition(); });
 }
 
 void Pipeline::chooseLayout(PageId page) {

@@ -194,7 +194,8 @@ void Stories::setFromVault(bool fromVault) {
 }
 
 void Stories::showCurrentPage() {
-    in_.pipeline.showPageNew({.id = in_.book.currentPage,
+    in_.pipeline.showPageNew(AskedBy::Reader,
+                             {.id = in_.book.currentPage,
                               .zr_transition = in_.book.isDemoPage ? Arrival::Instant : Arrival::Appear});
 }
 

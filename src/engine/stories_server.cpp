@@ -31,7 +31,8 @@ void Stories::showLoadedBook(BookDownload download) {
         if (!loadStoryFromVar(download)) return;
         saveStory(Save::Hard);
         in_.core.storage.saveData(book_key::last::storyName, in_.book.storyName());
-        in_.pipeline.showPageNew({.id = in_.book.currentPage, .zr_transition = Arrival::Instant});
+        in_.pipeline.showPageNew(AskedBy::Reader,
+                                 {.id = in_.book.currentPage, .zr_transition = Arrival::Instant});
         in_.ports.catalogue.getOutbooksGroup();
     };
     if (outcome == Outcome::GaveUp || outcome == Outcome::Damaged) return show();

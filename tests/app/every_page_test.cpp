@@ -137,7 +137,7 @@ private:
     void settle() {
         const Pipeline& pipeline = app_.m().pipeline;
         EXPECT_TRUE(
-            app_.waitUntil([&] { return !pipeline.changeUnderWay() && !pipeline.transitionInProgress; }));
+            app_.waitUntil([&] { return !pipeline.changeUnderWay() && !pipeline.transitionInProgress(); }));
         app_.wait(kPageChange);
         while (app_.alert()) app_.dismissAlert();
         for (const TextInput& input : app_.inputs()) app_.fillIn(input, "Фитиль");

@@ -101,13 +101,14 @@ const Caller kCallers[] = {
     // The emergency console, the navigator and the editors ask for a page by its number.
     {.name = "a page by its number",
      .outcome = Outcome::FourthPage,
-     .act = [](TestApp& app) { app.m().pipeline.showPage(4); }},
+     .act = [](TestApp& app) { app.m().pipeline.showPage(AskedBy::Reader, 4); }},
     // A download, an update countdown and a form that closes draw the page on show again.
     {.name = "a redraw of the page on show",
      .outcome = Outcome::Stays,
      .act =
          [](TestApp& app) {
              app.m().pipeline.showPageNew(
+                 AskedBy::Reader,
                  {.id = app.m().book.currentPage, .zr_transition = Arrival::Instant, .noCalc = true});
          }},
     {.name = "a turn",
@@ -218,6 +219,60 @@ TEST(PageChanges, LandOneAfterAnotherEachWithTheVariablesOfItsOwnHistory) {
                 EXPECT_EQ(m.history.top(), PageRef(expected.page));
             }
             EXPECT_FALSE(m.pipeline.changeUnderWay());
+        }
+    }
+}
+
+/// Page 3 turns the book's pages by itself from the moment it is shown, for as long as the book runs.
+std::string loopingBook(std::string_view onShow) {
+    return R"([
+  {"id": 1, "text": "Комната 1.", "answers": [{"id": 3, "text": "В петлю"}]},
+  {"id": 3, "text": "Петля.", "answers": [
+    {"calculate": true, "lua_do": "function lua_do() )" +
+           std::string(onShow) + R"( end"}, {"id": 1, "text": "Назад"}]},
+  {"id": 4, "text": "Чердак.", "answers": [{"id": 1, "text": "Вниз"}]}])";
+}
+
+/// As `fromTheMenu`, but the test looks on from the last tap, as a page that the book shows a moment
+/// later might replace the reader's.
+void lastFromTheMenu(TestApp& app, const std::vector<std::string_view>& path) {
+    fromTheMenu(app, {path.begin(), path.end() - 1});
+    app.tap(path.back());
+}
+
+TEST(PageChanges, ABookThatTurnsItsOwnPagesInALoopLetsTheReaderThrough) {
+    struct Way {
+        std::string_view name;
+        std::function<void(TestApp&)> take;
+        bool forgetsThePages = false;
+    };
+    const Way ways[] = {
+        {"the row Первая страница", [](TestApp& app) { lastFromTheMenu(app, {"Первая страница"}); }},
+        {"Escape", [](TestApp& app) { app.press(Key::Escape); }},
+        {"an answer of the page on show",
+         [](TestApp& app) { app.tap(app.shows("Назад") ? "Назад" : "Вниз"); }},
+        {"a confirmed reset",
+         [](TestApp& app) {
+             lastFromTheMenu(
+                 app, {"Сбросить прогресс", "Я хочу сбросить прогресс полностью.", "Сбросить прогресс"});
+         },
+         true},
+    };
+    for (const std::string_view onShow :
+         {"showPage{id = 3}", "timers.every(300, function() showPage{id = 4} end)"}) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(testing::Message() << way.name << " while page 3 runs " << onShow);
+            TestApp app(singleBook(loopingBook(onShow)));
+            app.setReactionTime(0ms);
+            app.tap("В петлю");
+            app.wait(3s);
+            Main& m = app.m();
+            ASSERT_NE(m.book.currentPage, kFirstPage);
+
+            way.take(app);
+            EXPECT_TRUE(app.waitUntil([&] { return m.book.currentPage == kFirstPage; }, 3s))
+                << app.describeScreen();
+            EXPECT_EQ(m.history.everVisited(3), !way.forgetsThePages);
         }
     }
 }

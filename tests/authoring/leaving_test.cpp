@@ -77,7 +77,7 @@ TEST_F(AuthorLeaves, NotAtAllWhenTheUploadFails) {
 
 TEST_F(AuthorLeaves, AndTakesTheBooksRightMenuAlong) {
     m().variables.setGlobal(sysvar::side_menu, 2);
-    m().pipeline.showPage(kFirstPage);
+    m().pipeline.showPage(AskedBy::Reader, kFirstPage);
     app.wait(1s);
     for (const char* choice : {"НЕ сохранять", "Сохранить"}) {
         SCOPED_TRACE(choice);

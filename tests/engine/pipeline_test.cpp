@@ -70,17 +70,19 @@ TEST_F(Reading, PageOneGrantsExperienceAndDoesNotRecalculateMidBook) {
 
 TEST_F(Reading, OverlappingChangesTakeTurns) {
     ASSERT_TRUE(app->pipeline.canIShowPage());
-    app->pipeline.showPage(2);
+    app->pipeline.showPage(AskedBy::Reader, 2);
     const Owner firstDraw = app->pipeline.draw();
     const Group firstView = app->pipeline.view();
-    app->pipeline.showPage(3);
+    app->pipeline.showPage(AskedBy::Reader, 3);
 
     app.wait(299ms);
     EXPECT_FALSE(app->pipeline.canIShowPage());
-    app.wait(300ms);
+    app.wait(1ms);
     EXPECT_TRUE(app->pipeline.canIShowPage());
+    app.wait(200ms);
     EXPECT_TRUE(app->pipeline.canMakeNewArray);
     EXPECT_EQ(history(), "[2]");
+    // The waiting change starts as soon as the first one has landed.
     app.wait(1ms);
     EXPECT_EQ(history(), "[2,3]");
     EXPECT_TRUE(firstDraw.gone());
@@ -91,18 +93,37 @@ TEST_F(Reading, OverlappingChangesTakeTurns) {
     EXPECT_FALSE(firstView);
 }
 
+TEST_F(Reading, AWaitingChangeStartsWhenThePageHasCameInOrItsHoldIsDropped) {
+    app->pipeline.showPage(AskedBy::Reader, 2);
+    app->pipeline.showPage(AskedBy::Reader, 3);
+    app.wait(100ms);
+    app->pipeline.arrived(app->pipeline.view());
+    app.wait(1ms);
+    EXPECT_EQ(history(), "[2,3]");
+
+    app.wait(1s);
+    std::optional<ChangeHold> ad;
+    app->pipeline.startChange(AskedBy::Reader, [&] { ad = app->pipeline.holdChange(); });
+    app->pipeline.showPage(AskedBy::Reader, 4);
+    app.wait(10s);
+    EXPECT_EQ(history(), "[2,3]");
+    ad.reset();
+    app.wait(1ms);
+    EXPECT_EQ(history(), "[2,3,4]");
+}
+
 TEST_F(Reading, AnEarlyArrivalDoesNotShortenTheNextChange) {
-    app->pipeline.showPage(2);
+    app->pipeline.showPage(AskedBy::Reader, 2);
     app.wait(300ms);
-    app->pipeline.transitionInProgress = false;
-    app->pipeline.showPage(3);
+    app->pipeline.arrived(app->pipeline.view());
+    app->pipeline.showPage(AskedBy::Reader, 3);
     app.wait(499ms);
-    EXPECT_TRUE(app->pipeline.transitionInProgress);
+    EXPECT_TRUE(app->pipeline.transitionInProgress());
 }
 
 TEST_F(Reading, AWaitingChangeDoesNotFollowTheReaderIntoAnotherBook) {
-    app->pipeline.showPage(2);
-    app->pipeline.showPage(3);
+    app->pipeline.showPage(AskedBy::Reader, 2);
+    app->pipeline.showPage(AskedBy::Reader, 3);
     app->stories.openBook(5);
     app.wait(2s);
     EXPECT_EQ(app.above.draws.size(), 1u);
@@ -111,7 +132,7 @@ TEST_F(Reading, AWaitingChangeDoesNotFollowTheReaderIntoAnotherBook) {
 
 TEST_F(Reading, AnInstantShowKeepsTheScrollPositionOfTheSamePage) {
     const auto scrollOf = [&](ShowPageOptions options) {
-        app->pipeline.showPageNew(std::move(options));
+        app->pipeline.showPageNew(AskedBy::Reader, std::move(options));
         app.wait(500ms);
         return lastDraw().scroll;
     };
@@ -151,13 +172,13 @@ TEST_F(Reading, AMissingPageGivesPageOneAndOffersAReload) {
 }
 
 TEST_F(Reading, APreviewIsDrawnLateUnlessItHasLeft) {
-    app->pipeline.showPageNew({.isDemoPage = true});
+    app->pipeline.showPageNew(AskedBy::Reader, {.isDemoPage = true});
     app.wait(299ms);
     EXPECT_TRUE(app.above.draws.empty());
     app.wait(201ms);
     EXPECT_EQ(app.above.draws.size(), 1u);
 
-    app->pipeline.showPageNew({.isDemoPage = true});
+    app->pipeline.showPageNew(AskedBy::Reader, {.isDemoPage = true});
     app->pipeline.goAway();
     app.wait(500ms);
     EXPECT_EQ(app.above.draws.size(), 1u);
@@ -210,10 +231,12 @@ TEST_F(Reading, EachRestartKeepsWhatItShould) {
 TEST_F(Reading, AScriptsPageOneRestartsTheBook) {
     app.visit(5);
     app->pipeline.userShowPage(app.json(R"({"id": 6, "transition": "card", "noCalc": true})"));
+    app.wait(1ms);
     EXPECT_TRUE(lastDraw().options.noCalc);
     app.wait(500ms);
     EXPECT_EQ(history(), "[5,6]");
     app->pipeline.userShowPage(app.json(R"({"id": 1})"));
+    app.wait(1ms);
     EXPECT_EQ(history(), "[]");
     EXPECT_THAT(app.above.arrivals, ElementsAre(Arrival::Standard, Arrival::Card, Arrival::Rect));
 }
@@ -227,7 +250,108 @@ TEST_F(Reading, APageThatAScriptAsksForIsShownByTheApp) {
         app->sandbox.runDeployLua("note()");
     };
     app->sandbox.runDeployLua("showPage{id = 2} note()");
-    EXPECT_THAT(running, ElementsAre(false, true, true));
+    app.wait(1ms);
+    EXPECT_THAT(running, ElementsAre(true, false, true));
+}
+
+std::vector<PageId> pagesDrawn(const TestEngine& app) {
+    std::vector<PageId> pages;
+    for (const PageDrawArgs& draw : app.above.draws) pages.push_back(draw.options.id->page);
+    return pages;
+}
+
+TEST(PageTurns, ThoseThatWaitGoByWhoAskedTheReaderFirstAndTheBooksLatestOnly) {
+    struct Case {
+        /// Asked while the change to page 2 is under way: a page by its number is the reader's, "s" and
+        /// a number is a script's `showPage`, "again" the reader's redraw of the page on show.
+        std::vector<std::string_view> asked;
+        std::vector<PageId> drawn;
+    };
+    const Case cases[] = {
+        {{"3", "4"}, {2, 3, 4}},      {{"4", "3"}, {2, 4, 3}}, {{"s5", "s6"}, {2, 6}},
+        {{"s5", "3"}, {2, 3}},        {{"3", "s5"}, {2, 3}},   {{"3", "s5", "4", "s6"}, {2, 3, 4}},
+        {{"s5", "again"}, {2, 2, 5}},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(testing::PrintToString(expected.asked));
+        TestEngine app;
+        app.setPages(chainOfPages(20));
+        app->pipeline.showPage(AskedBy::Reader, 2);
+        for (const std::string_view asked : expected.asked) {
+            if (asked == "again") {
+                app->pipeline.showPage(AskedBy::Reader, 2);
+            } else if (asked.starts_with('s')) {
+                app->sandbox.runDeployLua("showPage{id = " + std::string(asked.substr(1)) + "}");
+            } else {
+                app->pipeline.showPage(AskedBy::Reader, std::stoi(std::string(asked)));
+            }
+            app.wait(100ms);
+        }
+        app.wait(10s);
+        EXPECT_EQ(pagesDrawn(app), expected.drawn);
+        EXPECT_FALSE(app->pipeline.changeUnderWay());
+    }
+}
+
+TEST_F(Reading, ABookThatTurnsItsPagesInALoopLetsTheReaderThrough) {
+    for (const std::string_view onShow :
+         {"showPage{id = 3}", "timers.every(300, function() showPage{id = 4} end)"}) {
+        SCOPED_TRACE(onShow);
+        TestEngine app;
+        app.setPages(chainOfPages(20));
+        app.above.onDraw = [&] {
+            if (app->book.id == 3) app->sandbox.runDeployLua(std::string(onShow));
+        };
+        app->pipeline.showPage(AskedBy::Reader, 3);
+        app.wait(3s);
+        ASSERT_GT(app.above.draws.size(), 3u) << "the book should have turned its pages by itself";
+        // Taps and the back key go through: the reader's change would come next.
+        EXPECT_FALSE(app->pipeline.readersChangeUnderWay());
+
+        const std::size_t drawn = app.above.draws.size();
+        app->pipeline.showPageNew(AskedBy::Reader, {.id = 7, .zr_transition = Arrival::Rect});
+        EXPECT_TRUE(app->pipeline.readersChangeUnderWay());
+        app.wait(1s);
+        ASSERT_GT(app.above.draws.size(), drawn);
+        EXPECT_EQ(pagesDrawn(app)[drawn], 7);
+
+        // A reset: it leaves the page, and shows page 1 a moment later.
+        const std::size_t drawnBeforeReset = app.above.draws.size();
+        app->pipeline.startChange(AskedBy::Reader, [&] {
+            app->pipeline.continueChangeAfter(AskedBy::Reader, 500ms,
+                                              [&] { app->pipeline.showPage(AskedBy::Reader, 1); });
+        });
+        app.wait(2s);
+        ASSERT_GT(app.above.draws.size(), drawnBeforeReset);
+        EXPECT_EQ(pagesDrawn(app)[drawnBeforeReset], 1);
+    }
+}
+
+TEST_F(Reading, AScriptThatAsksForAThousandPagesInOneRunLandsOne) {
+    app.visit(2);
+    const std::size_t drawn = app.above.draws.size();
+    app->sandbox.runDeployLua("for i = 1, 1000 do showPage{id = 3 + i % 2} end");
+    app.wait(1s);
+    EXPECT_EQ(app.above.draws.size(), drawn + 1);
+    EXPECT_EQ(app->book.currentPage, 3);
+    EXPECT_FALSE(app->pipeline.changeUnderWay());
+
+    // Also when the script runs while another change is under way.
+    app->pipeline.showPage(AskedBy::Reader, 5);
+    app->sandbox.runDeployLua("for i = 1, 1000 do showPage{id = 6 + i % 2} end");
+    app.wait(2s);
+    EXPECT_EQ(app.above.draws.size(), drawn + 3);
+    EXPECT_EQ(app->book.currentPage, 6);
+}
+
+TEST_F(Reading, NoChangeThatTheReaderAskedForIsDroppedHoweverManyWait) {
+    constexpr int kAsked = 100;
+    app->pipeline.showPage(AskedBy::Reader, 2);
+    for (int change = 0; change < kAsked; ++change) app->pipeline.showPage(AskedBy::Reader, 3 + change % 2);
+    app->pipeline.showPage(AskedBy::Reader, 9);
+    app.wait(kAsked * 1s);
+    EXPECT_EQ(app.above.draws.size(), kAsked + 2u);
+    EXPECT_EQ(app->book.currentPage, 9);
 }
 
 TEST_F(Reading, ASlotRestoresOnlyTheSystemsGlobalVariables) {

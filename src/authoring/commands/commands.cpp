@@ -88,7 +88,7 @@ void Commands::takeModule(const std::string& link, const std::string& text, cons
     answer.set(field::moduleUrl, link);
     m.book.whatPartShouldISave.mark(page);
     m.stories.saveStory();
-    m.pipeline.showPageNew({.id = page});
+    m.pipeline.showPageNew(AskedBy::Reader, {.id = page});
 }
 
 void Commands::checkScript(const std::string& code) {
@@ -135,7 +135,7 @@ void Commands::copyAsAuthor(BookId book, PageId source, bool isAuthor) {
     command::appendPage(pages.page(source), m.book.page(m.book.id));
     m.book.whatPartShouldISave.mark(m.book.id);
     m.stories.saveStory();
-    m.pipeline.showPageNew({.id = m.book.id, .zr_transition = Arrival::Instant});
+    m.pipeline.showPageNew(AskedBy::Reader, {.id = m.book.id, .zr_transition = Arrival::Instant});
     m.notices.animate_new_announce(m.Rus("Копирование успешно!"));
 }
 

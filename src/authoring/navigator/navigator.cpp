@@ -61,19 +61,20 @@ std::string previewOf(PageId id, const Page& page) {
 
 void stepBy(Main& m, int pages) {
     const PageId page = m.book.currentPage.value_or(kFirstPage) + pages;
-    if (m.book.pages().has(page)) m.pipeline.showPageNew({.id = page});
+    if (m.book.pages().has(page)) m.pipeline.showPageNew(AskedBy::Reader, {.id = page});
 }
 
 void goToTyped(Main& m, std::string typed) {
     std::erase(typed, ' ');
     const auto page = Value(typed).toInt();
-    m.pipeline.showPageNew({.id = page && m.book.pages().has(*page) ? page : m.book.currentPage});
+    m.pipeline.showPageNew(AskedBy::Reader,
+                           {.id = page && m.book.pages().has(*page) ? page : m.book.currentPage});
 }
 
 void goToPicked(Main& m, PageId page) {
-    if (m.pipeline.transitionInProgress || !m.pipeline.canIShowPage()) return;
+    if (m.pipeline.transitionInProgress() || !m.pipeline.canIShowPage()) return;
     m.pipeline.goAway();
-    m.timers.after(kPickDelay, m.book.lifetime(), [&m, page] { m.pipeline.showPage(page); });
+    m.timers.after(kPickDelay, m.book.lifetime(), [&m, page] { m.pipeline.showPage(AskedBy::Reader, page); });
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ void SearchScreen::close() {
     // The page beneath was drawn from the pages as they were before.
     if (coveredPage_ && coveredPage_ == m.pipeline.view() && m.book.currentPage) {
         m.pipeline.showPageNew(
-            {.id = *m.book.currentPage, .zr_transition = Arrival::Instant, .noCalc = true});
+            AskedBy::Reader, {.id = *m.book.currentPage, .zr_transition = Arrival::Instant, .noCalc = true});
     }
 }
 
@@ -114,7 +114,8 @@ void SearchScreen::restore() {
 
 void SearchScreen::leaveFor(PageId page) {
     close();
-    m.timers.after(kPickDelay, m.book.lifetime(), [this, page] { m.pipeline.showPageNew({.id = page}); });
+    m.timers.after(kPickDelay, m.book.lifetime(),
+                   [this, page] { m.pipeline.showPageNew(AskedBy::Reader, {.id = page}); });
 }
 
 }  // namespace moon

@@ -98,7 +98,7 @@ void SaveSlots::paymentDialog(Request request) {
 void SaveSlots::saveForAd(const Request& request) {
     closeBookmarksWindow();
     const auto bringPageBack = [this] {
-        m.pipeline.continueChangeAfter(kPageAfterAdDelay, [this] { showPageAgain(m); });
+        m.pipeline.continueChangeAfter(AskedBy::Reader, kPageAfterAdDelay, [this] { showPageAgain(m); });
     };
     const auto save = [this, request, bringPageBack] {
         confirmSave(request);
@@ -141,7 +141,7 @@ void SaveSlots::confirmLoad(const Slot& slot) {
 
 void SaveSlots::loadSlot(const Slot& slot) {
     // The slot's history must not take in the page of a change under way.
-    m.pipeline.startChange([this, slot] {
+    m.pipeline.startChange(AskedBy::Reader, [this, slot] {
         if (!m.progress.restore(files().read(slot))) {
             m.dialogs.showError(m.Rus("Не удалось прочитать сохранение. Текущий прогресс не изменён."));
             return;

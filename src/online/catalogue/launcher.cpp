@@ -41,7 +41,7 @@ void Launcher::launchBook(const LaunchRequest& request) {
     m.stories.loadPreview(entry.first_page);
     if (entry.first_page) {
         m.pipeline.showPageNew(
-            {.id = kFirstPage, .zr_transition = request.zr_transition, .isDemoPage = true});
+            AskedBy::Reader, {.id = kFirstPage, .zr_transition = request.zr_transition, .isDemoPage = true});
     }
     continueLaunch(request.delayBeforeStartLoading, [this, entry] {
         storeEntry(entry);
@@ -188,7 +188,8 @@ void Launcher::offerToLoad() {
         placeholder.editAnswers().append(m.lua.record({{field::id, kFirstPage}, {field::text, ""}}));
         m.stories.loadPreview(placeholder.table());
     }
-    m.pipeline.showPageNew({.id = kFirstPage, .zr_transition = Arrival::Instant, .isNewDemoPage = true});
+    m.pipeline.showPageNew(AskedBy::Reader,
+                           {.id = kFirstPage, .zr_transition = Arrival::Instant, .isNewDemoPage = true});
 }
 
 void Launcher::askWhichCopy(const LaunchFacts& facts, const Callback& takeServerCopy) {
@@ -234,7 +235,8 @@ void Launcher::reopen(BookId book) {
 
 void Launcher::loadPreviewedBook() {
     if (!m.book.bookId()) return;
-    m.pipeline.showPageNew({.id = kFirstPage, .zr_transition = Arrival::Instant, .isDemoPage = true});
+    m.pipeline.showPageNew(AskedBy::Reader,
+                           {.id = kFirstPage, .zr_transition = Arrival::Instant, .isDemoPage = true});
     m.pipeline.lockAuthorCabinet = true;
     m.timers.after(kBookRequestDelay, m.book.lifetime(), [this] { loadFromServer(); });
 }

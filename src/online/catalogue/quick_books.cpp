@@ -47,7 +47,8 @@ void QuickBooks::selectNextQuickBook() {
         return;
     }
     // A preview is shown as it was: waiting for its pages, or offering to load them.
-    m.pipeline.showPageNew({.id = m.book.currentPage, .zr_transition = Arrival::Standard, .noCalc = true});
+    m.pipeline.showPageNew(AskedBy::Reader,
+                           {.id = m.book.currentPage, .zr_transition = Arrival::Standard, .noCalc = true});
 }
 
 }  // namespace moon

@@ -127,7 +127,8 @@ void PageTextEditor::commit() {
     m.stories.saveStory();
     m.timers.after(kRedrawDelay, view_->args.draw, [&m = m, view = view_] {
         m.pipeline.goAway();
-        if (m.pipeline.canIShowPage()) m.pipeline.showPage(view->id, previousPageOf(*view), Arrival::Instant);
+        if (m.pipeline.canIShowPage())
+            m.pipeline.showPage(AskedBy::Reader, view->id, previousPageOf(*view), Arrival::Instant);
     });
 }
 

@@ -131,10 +131,7 @@ void PageAnimations::newGoAway(Leaving kind, const Group& page) {
 void PageAnimations::transition(Arrival kind, const Group& page) {
     const ScreenMetrics& screen = m.screen;
     const double column = columnX(screen);
-    // A page that has been replaced meanwhile must not end the change to its successor.
-    const Callback endChange = [this, page] {
-        if (m.pipeline.view() == page) m.pipeline.transitionInProgress = false;
-    };
+    const Callback endChange = [this, page] { m.pipeline.arrived(page); };
     page.setX(column);
 
     switch (kind) {

@@ -156,13 +156,13 @@ void PageScreen::bringBack() {
     const ShowPageOptions again = drawnAgain(Arrival::Appear);
     keepWhatIsOpen();
     m.pipeline.goAway();
-    m.pipeline.showPageNew(again);
+    m.pipeline.showPageNew(AskedBy::Reader, again);
 }
 
 void PageScreen::redrawPage(Arrival kind) {
     const ShowPageOptions again = drawnAgain(kind);
     keepWhatIsOpen();
-    m.pipeline.showPageNew(again);
+    m.pipeline.showPageNew(AskedBy::Reader, again);
 }
 
 ShowPageOptions PageScreen::drawnAgain(Arrival kind) const {

@@ -81,7 +81,7 @@ void Forms::showRenameWindow() {
     m.back.install([this] {
         if (!renameWindow_) return;
         renameWindow_.remove();
-        m.pipeline.showPageNew({.id = m.book.currentPage});
+        m.pipeline.showPageNew(AskedBy::Reader, {.id = m.book.currentPage});
     });
     const TextInput box = m.zr_interface.newTextBox(renameWindow_,
                                                     {.text = m.book.name,
@@ -107,7 +107,7 @@ void Forms::rename(const std::string& name) {
     m.stories.saveStoryToServer();
     m.storage.saveData(m.book.key(book_key::name), name);
     giveWayToPage();
-    m.pipeline.showPageNew({.id = m.book.currentPage});
+    m.pipeline.showPageNew(AskedBy::Reader, {.id = m.book.currentPage});
 }
 
 }  // namespace moon

@@ -64,12 +64,12 @@ MenuRow RightMenu::rowOf(const Answer& answer) const {
 
 void RightMenu::take(const Answer& answer) const {
     // Its effects belong to the page on show when its turn comes, not to one that is being left.
-    m.pipeline.startChange([this, answer] {
+    m.pipeline.startChange(AskedBy::Reader, [this, answer] {
         m.operators.calculateVars(answer);
         if (answer.has(field::no_transition)) return;
-        m.pipeline.showPageNew({.id = targetOf(answer, m.book, m.history, m.variables),
-                                .previous_id = m.book.currentPage,
-                                .zr_transition = Arrival::Rect});
+        m.pipeline.showPageNew(AskedBy::Reader, {.id = targetOf(answer, m.book, m.history, m.variables),
+                                                 .previous_id = m.book.currentPage,
+                                                 .zr_transition = Arrival::Rect});
     });
 }
 

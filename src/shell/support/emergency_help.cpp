@@ -42,7 +42,9 @@ Table moduleAccess(Main& m) {
         {"pagesStack", m.history.pagesStack()},
         {"saveStory", lua.function([&m](const Args&) { m.stories.saveStory(Save::Hard); })},
         {"saveProgress", lua.function([&m](const Args&) { m.progress.save(); })},
-        {"showPage", lua.function([&m](const Args& args) { m.pipeline.showPage(PageRef::from(args[0])); })},
+        {"showPage", lua.function([&m](const Args& args) {
+             m.pipeline.showPage(AskedBy::Reader, PageRef::from(args[0]));
+         })},
         {"copyToClipboard", lua.function([&m](const Args& args) { m.system.copyToClipboard(args.text(0)); })},
         {"clipboardText", lua.function([&m](const Args&) { return m.system.clipboardText(); })},
     });

@@ -50,7 +50,7 @@ void fuzzCommand(std::string_view input) {
         if (count == kMostCommands || !m.book.canEdit) break;
         m.commands.saveOperators({.i = count++ % kPositions + 1, .text = typed(command)});
         m.stories.saveStory();
-        m.pipeline.showPageNew({.id = m.book.currentPage});
+        m.pipeline.showPageNew(AskedBy::Reader, {.id = m.book.currentPage});
         app.wait(600ms);
     }
     visitor.visit(app);

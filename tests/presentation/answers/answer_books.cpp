@@ -44,7 +44,7 @@ Rect plateOf(const TestApp& app, std::string_view caption) {
 void redraw(TestApp& app, ShowPageOptions options) {
     options.id = app.m().book.currentPage;
     options.zr_transition = Arrival::Instant;
-    app.m().pipeline.showPageNew(options);
+    app.m().pipeline.showPageNew(AskedBy::Reader, options);
     app.wait(600ms);
 }
 

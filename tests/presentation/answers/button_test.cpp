@@ -159,7 +159,7 @@ TEST(AnswerButtons, AnAnswerToAnUnwrittenPageIsRed) {
 TEST(AnswerButtons, AppearOneAfterAnotherAndThenFadeIn) {
     TestApp app(
         singleBook(bookWith(R"({"id": 3, "text": "Раз"}, {"calculate": true}, {"id": 3, "text": "Два"})")));
-    app.m().pipeline.showPage(2);
+    app.m().pipeline.showPage(AskedBy::Reader, 2);
     app.wait(20ms);
     EXPECT_EQ(captions(app), Texts{"Раз"});
     app.wait(1ms);

@@ -149,7 +149,7 @@ TEST(BookPictures, AreSetFromALinkAndRemovedByAnEmptyOne) {
     StandInServer server;
     AuthorOnPage app("", connectedTo(server, library()));
     server.serve("/paper.png", shippedFile(app, "edit.png"));
-    app.m().pipeline.showPage(kFirstPage);
+    app.m().pipeline.showPage(AskedBy::Reader, kFirstPage);
     app.wait(1s);
     const auto setting = [&](Field field) {
         for (const Answer& answer : app.m().book.page(kFirstPage).answers()) {

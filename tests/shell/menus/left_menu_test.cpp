@@ -124,7 +124,7 @@ class LibraryMenu : public testing::Test {
 protected:
     void openOwnBook() {
         app.openAsAuthor(kBook);
-        m.pipeline.showPage(2);
+        m.pipeline.showPage(AskedBy::Reader, 2);
         app.wait(1s);
     }
 
@@ -305,7 +305,7 @@ TEST(LeftMenuOnline, TheWaysToOtherBooksLeaveNothingOfThisOneBehind) {
     const auto guide = [&] {
         app.openAsAuthor(kMenuBook);
         m.variables.setGlobal(sysvar::side_menu, 2);
-        m.pipeline.showPage(kFirstPage);
+        m.pipeline.showPage(AskedBy::Reader, kFirstPage);
         app.wait(1s);
         choose(app, {"Как писать квесты?"});
         app.answerAlert("НЕ сохранять");

@@ -59,7 +59,7 @@ void TestEngine::becomeAuthor() {
 }
 
 void TestEngine::visit(PageRef page) {
-    engine_->pipeline.showPage(page);
+    engine_->pipeline.showPage(AskedBy::Reader, page);
     wait(500ms);
 }
 

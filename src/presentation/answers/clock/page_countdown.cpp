@@ -11,7 +11,7 @@ void countDown(Main& m, const AnswerDraw& draw, std::function<bool()> tick) {
     *timer = m.timers.every(1s, draw.owner(), [&m, timer, tick = std::move(tick)] {
         if (!tick()) return;
         timer->cancel();
-        m.pipeline.showPage(m.book.currentPage);
+        m.pipeline.showPage(AskedBy::Book, m.book.currentPage);
     });
 }
 

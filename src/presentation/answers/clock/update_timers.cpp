@@ -77,7 +77,8 @@ void UpdateTimers::redrawIfAnswersChanged() {
     }
     if (newCurrentConditions == draw->currentConditions) return;
     m.pipeline.canMakeNewArray = false;
-    m.pipeline.showPageNew({.id = m.book.currentPage, .zr_transition = Arrival::Instant, .noCalc = true});
+    m.pipeline.showPageNew(AskedBy::Book,
+                           {.id = m.book.currentPage, .zr_transition = Arrival::Instant, .noCalc = true});
 }
 
 }  // namespace moon

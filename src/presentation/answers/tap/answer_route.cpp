@@ -70,7 +70,7 @@ void leaveForTarget(Main& m, const SharedButton& button) {
     }
     m.pipeline.goAway(Leaving::Blackout);
     m.pipeline.lockAuthorCabinet = true;
-    m.pipeline.continueChangeAfter(kBlackoutWait,
+    m.pipeline.continueChangeAfter(AskedBy::Reader, kBlackoutWait,
                                    [&m, button] { showTarget(m, *button, arrivalOf(button->answer())); });
 }
 
@@ -91,14 +91,16 @@ void takeAnswer(Main& m, const SharedButton& button) {
 void changePage(Main& m, const SharedButton& button) {
     const Answer& answer = button->answer();
     if (answer.has(field::no_transition) || !m.pipeline.canIShowPage()) return;
-    m.pipeline.startChange([&m, button] {
+    m.pipeline.startChange(AskedBy::Reader, [&m, button] {
         if (button->answer().get(field::id) == Value(kFirstPage)) m.progress.restart(Restart::PlayThrough);
-        m.pipeline.continueChangeAfter(kLeaveDelay, [&m, button] { leaveForTarget(m, button); });
+        m.pipeline.continueChangeAfter(AskedBy::Reader, kLeaveDelay,
+                                       [&m, button] { leaveForTarget(m, button); });
     });
 }
 
 void showTarget(Main& m, const AnswerButton& button, Arrival kind) {
-    m.pipeline.showPage(nextId(button.answer(), m.book.pages(), m.variables), button.page().id, kind);
+    m.pipeline.showPage(AskedBy::Reader, nextId(button.answer(), m.book.pages(), m.variables),
+                        button.page().id, kind);
 }
 
 Arrival arrivalOf(const Answer& answer) {
@@ -107,13 +109,13 @@ Arrival arrivalOf(const Answer& answer) {
 }
 
 void leaveAndRestart(Main& m, Restart kind, const ShowPageOptions& next) {
-    m.pipeline.startChange([&m, kind, next] {
+    m.pipeline.startChange(AskedBy::Reader, [&m, kind, next] {
         m.pipeline.goAway();
         if (!m.pipeline.canIShowPage()) return;
         m.pipeline.lockAuthorCabinet = true;
-        m.pipeline.continueChangeAfter(kRestartDelay, [&m, kind, next] {
+        m.pipeline.continueChangeAfter(AskedBy::Reader, kRestartDelay, [&m, kind, next] {
             m.progress.restart(kind);
-            m.pipeline.showPageNew(next);
+            m.pipeline.showPageNew(AskedBy::Reader, next);
         });
     });
 }

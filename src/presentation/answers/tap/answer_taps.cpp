@@ -37,7 +37,7 @@ void AnswerTaps::attach(const SharedButton& button, const Callback& editListener
 
 void AnswerTaps::listen(const SharedButton& button, Callback action) {
     const Callback guarded = [this, draw = button->draw->owner(), action = std::move(action)] {
-        if (!m.pipeline.changeUnderWay() && !draw.gone()) action();
+        if (!m.pipeline.readersChangeUnderWay() && !draw.gone()) action();
     };
     button->plate.onTap(guarded);
     button->caption.onTap(guarded);
@@ -49,7 +49,7 @@ void AnswerTaps::route(const SharedButton& button) {
     if (!(stays ? guard_.acceptStaying(button->buttonId, now) : guard_.accept(button->buttonId, now))) return;
     pressButtonMd(m, button);
     sounds_.playPageSwitch();
-    m.pipeline.continueChangeAfter(kPressLead, [this, button] { takeAnswer(m, button); });
+    m.pipeline.continueChangeAfter(AskedBy::Reader, kPressLead, [this, button] { takeAnswer(m, button); });
 }
 
 void AnswerTaps::routeWithContent(const SharedButton& button) {
@@ -58,6 +58,7 @@ void AnswerTaps::routeWithContent(const SharedButton& button) {
     pressButtonMd(m, button);
     if (!m.edition.isOldAndroid() && !m.downloads.checkLoadingContentInList(contentList)) {
         return m.pipeline.showPageNew(
+            AskedBy::Reader,
             {.id = m.book.currentPage, .pageWithLoad = contentList, .contentListSettings = answer.copy()});
     }
     sounds_.playPageSwitch();

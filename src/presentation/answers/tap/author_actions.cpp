@@ -26,10 +26,10 @@ void moveToFront(const Table& list, const Value& entry) {
 }  // namespace
 
 void showEditedPage(Main& m, const AnswerButton& button) {
-    m.pipeline.showPageNew({.id = button.page().id,
-                            .previous_id = previousPageOf(button.page()),
-                            .zr_transition = Arrival::Instant,
-                            .isSave = true});
+    m.pipeline.showPageNew(AskedBy::Reader, {.id = button.page().id,
+                                             .previous_id = previousPageOf(button.page()),
+                                             .zr_transition = Arrival::Instant,
+                                             .isSave = true});
 }
 
 void addAnswer(Main& m, const SharedButton& button) {
@@ -63,7 +63,7 @@ void openImageChooser(Main& m, const SharedButton& button) {
     if (!m.pipeline.canIShowPage()) return;
     pressButtonMd(m, button);
     m.pipeline.goAway();
-    m.pipeline.showPage(button->page().id, previousPageOf(button->page()));
+    m.pipeline.showPage(AskedBy::Reader, button->page().id, previousPageOf(button->page()));
 }
 
 void leaveImageChooser(Main& m, const AnswerButton& button) {
@@ -72,7 +72,7 @@ void leaveImageChooser(Main& m, const AnswerButton& button) {
     if (!m.pipeline.canIShowPage()) return;
     m.pipeline.goAway();
     m.timers.after(kChooserCloseDelay, m.book.lifetime(),
-                   [&m] { m.pipeline.showPage(m.book.currentPage, m.book.currentPage); });
+                   [&m] { m.pipeline.showPage(AskedBy::Reader, m.book.currentPage, m.book.currentPage); });
 }
 
 void addUsedImage(Main& m, const AnswerButton& button) {
@@ -98,11 +98,13 @@ void askToResetGlobalHistory(Main& m) {
 
 void showPagesLeadingHere(Main& m) {
     m.pipeline.showPageNew(
+        AskedBy::Reader,
         {.id = m.book.currentPage, .zr_transition = Arrival::Instant, .showPagesWhichGoToCurrent = true});
 }
 
 void showErrors(Main& m) {
     m.pipeline.showPageNew(
+        AskedBy::Reader,
         {.id = m.book.currentPage, .zr_transition = Arrival::Instant, .lookForMissing = true});
 }
 

@@ -28,7 +28,8 @@ void showAd(Main& m, const SharedButton& button) {
         if (answer.has(field::authorsAd)) creditAuthor(m, "ad");
     };
     const auto failed = [&m] {
-        m.pipeline.showPageNew({.id = m.book.currentPage, .zr_transition = Arrival::Rect, .noCalc = true});
+        m.pipeline.showPageNew(AskedBy::Reader,
+                               {.id = m.book.currentPage, .zr_transition = Arrival::Rect, .noCalc = true});
     };
     m.pipeline.goAway(Leaving::Close2);
     m.ads.showAcceptedAd(watched, failed);
@@ -72,9 +73,9 @@ void offerForRunes(Main& m, const SharedButton& button) {
     if (!m.levels.check_enough_runes(runes)) return;
     const auto buy = [&m, button, runes] {
         m.levels.sub_runes(runes);
-        m.pipeline.startChange([&m, button] {
+        m.pipeline.startChange(AskedBy::Reader, [&m, button] {
             m.operators.calculateVars(button->answer());
-            m.pipeline.showPage(nextId(button->answer(), m.book.pages(), m.variables));
+            m.pipeline.showPage(AskedBy::Reader, nextId(button->answer(), m.book.pages(), m.variables));
         });
     };
     m.alerts.showAlert(m.Rus("Платный ответ"),

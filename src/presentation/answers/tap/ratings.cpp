@@ -19,10 +19,10 @@ void setLike(Main& m, int mark) {
 }
 
 void showRatedPage(Main& m, const AnswerButton& button, Arrival kind = Arrival::Standard) {
-    m.pipeline.showPageNew({.id = button.answer().id(),
-                            .previous_id = button.page().id,
-                            .zr_transition = kind,
-                            .isNewDemoPage = button.page().args.options.isNewDemoPage});
+    m.pipeline.showPageNew(AskedBy::Reader, {.id = button.answer().id(),
+                                             .previous_id = button.page().id,
+                                             .zr_transition = kind,
+                                             .isNewDemoPage = button.page().args.options.isNewDemoPage});
 }
 
 void buyPack(Main& m, const SharedButton& button, Pack pack) {

@@ -15,13 +15,14 @@ namespace moon {
 void goToStart(Main& m) {
     m.sounds.disposeAllMusic();
     m.right_side_menu.reset();
-    m.pipeline.showPageNew({.id = kFirstPage});
+    m.pipeline.showPageNew(AskedBy::Reader, {.id = kFirstPage});
 }
 
 void continueReading(Main& m) {
     m.operators.reloadFunctions();
     const bool calculatedAlready = m.storage.loadNumber(m.book.key(book_key::lastCalcSaved)) == 1;
     m.pipeline.showPageNew(
+        AskedBy::Reader,
         {.id = m.history.top(), .zr_transition = Arrival::Rect, .noCalc = calculatedAlready});
 }
 
@@ -46,9 +47,9 @@ void startDownload(Main& m, const SharedButton& button) {
         button->setCaption(m.Rus("Идет загрузка") + (keepsPlate ? "\n(" : " (") + std::to_string(percent) +
                            m.Rus("% готово)"));
         if (percent < 100) return;
-        m.pipeline.showPageNew({.id = forPage ? m.book.currentPage : kFirstPage,
-                                .zr_transition = Arrival::Instant,
-                                .dontCheckLoadPicturesOrSounds = true});
+        m.pipeline.showPageNew(AskedBy::Reader, {.id = forPage ? m.book.currentPage : kFirstPage,
+                                                 .zr_transition = Arrival::Instant,
+                                                 .dontCheckLoadPicturesOrSounds = true});
     };
     m.downloads.downloadAllImagesOrSoundsFromCurrentPages({.listener = showProgress,
                                                            .downloadList = offer.contentList,

@@ -47,7 +47,7 @@ void leaveAndShowAgain(Main& m, const AnswerButton& button, ShowPageOptions opti
     options.id = button.page().id;
     options.previous_id = previousPageOf(button.page());
     m.pipeline.goAway();
-    if (m.pipeline.canIShowPage()) m.pipeline.showPageNew(std::move(options));
+    if (m.pipeline.canIShowPage()) m.pipeline.showPageNew(AskedBy::Reader, std::move(options));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace moon::rows {
 namespace {
 
 void showCurrentPage(Main& m) {
-    m.pipeline.showPage(m.book.currentPage, m.book.currentPage);
+    m.pipeline.showPage(AskedBy::Reader, m.book.currentPage, m.book.currentPage);
 }
 
 void enterAuthorMode(Main& m) {
@@ -115,7 +115,7 @@ MenuRows movementMode(Main& m) {
     return {command(m, m.answers.movementMode ? "В режим редактирования" : "В режим перемещения",
                     "next-md.png", [&m] {
                         m.answers.movementMode = !m.answers.movementMode;
-                        m.pipeline.showPage(m.book.currentPage);
+                        m.pipeline.showPage(AskedBy::Reader, m.book.currentPage);
                     })};
 }
 

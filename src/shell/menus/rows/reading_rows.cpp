@@ -22,15 +22,15 @@ constexpr Milliseconds kResetDelay = 500ms;
 constexpr Milliseconds kScrollTime = 300ms;
 
 void showFirstPage(Main& m) {
-    m.pipeline.showPageNew({.id = kFirstPage, .zr_transition = Arrival::Rect});
+    m.pipeline.showPageNew(AskedBy::Reader, {.id = kFirstPage, .zr_transition = Arrival::Rect});
 }
 
 /// The reader has confirmed it twice: it waits for a page change under way, and no latch refuses it.
 void resetEverything(Main& m) {
-    m.pipeline.startChange([&m] {
+    m.pipeline.startChange(AskedBy::Reader, [&m] {
         m.pipeline.goAway();
         m.pipeline.lockAuthorCabinet = true;
-        m.pipeline.continueChangeAfter(kResetDelay, [&m] {
+        m.pipeline.continueChangeAfter(AskedBy::Reader, kResetDelay, [&m] {
             m.progress.restart(Restart::WholeProgress);
             showFirstPage(m);
         });

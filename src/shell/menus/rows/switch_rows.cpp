@@ -32,7 +32,8 @@ void followMusicSwitch(Main& m) {
         refreshPage(m, Arrival::Standard);
     } else {
         // The first page is the one that fetches a book's sounds.
-        m.pipeline.showPageNew({.id = kFirstPage, .zr_transition = Arrival::Standard, .noCalc = true});
+        m.pipeline.showPageNew(AskedBy::Reader,
+                               {.id = kFirstPage, .zr_transition = Arrival::Standard, .noCalc = true});
     }
 }
 

@@ -68,7 +68,6 @@ void ReaderRequests::createNewComment(NewComment comment, const Callback& done) 
     transport_.send({
         .http = transport_.prefixed("try_create_comment", fields),
         .retries = false,
-        .accepts = &HttpAnswer::succeeded,
         .onAnswer = confirm,
         .giveUp = transport_.alertGiveUp("createNewComment", done),
     });
@@ -82,7 +81,6 @@ void ReaderRequests::createNewLike(BookId book, Like kind) {
     transport_.send({
         .http = transport_.prefixed("try_create_like",
                                     {{"id", std::to_string(book)}, {"isSuperLike", isSuper ? "1" : "0"}}),
-        .accepts = &HttpAnswer::succeeded,
         .giveUp = undoMarkAndAlert(book, kind, isSuper ? "createNewSuperLike" : "createNewLike"),
     });
 }
@@ -92,7 +90,6 @@ void ReaderRequests::createNewDisLike(BookId book) {
     transport_.send({
         .http = transport_.prefixed("try_create_dislike_new", {{"id", std::to_string(book)}}),
         .newest = Newest::Overtakes,
-        .accepts = &HttpAnswer::succeeded,
         .giveUp = undoMarkAndAlert(book, Like::Ordinary, "createNewDisLike"),
     });
 }

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
+#include "client_test.h"
 #include "support/server/operations.h"
 
 namespace moon::test {
@@ -122,6 +124,67 @@ TEST(AnswerShapes, JudgesTheTextsThatTheDecoderReads) {
     EXPECT_FALSE(fits("try_load_empty_locale_string", std::string(1001, '[') + std::string(1001, ']')));
     EXPECT_TRUE(fits("try_load_empty_locale_string", std::string(999, '[') + std::string(999, ']')));
     EXPECT_TRUE(fits("try_load_book", R"([{"id":1,"text":"a<s>"b"}])")) << "an escaped quote";
+}
+
+class AnswersAtTheTransport : public ClientTest {};
+
+TEST_F(AnswersAtTheTransport, AnAnswerOfAnotherFormIsAskedForAgainAsAfterNoAnswerOrRefusedAtOnce) {
+    m.stories.openBook(kBook);
+    m.storage.saveData("totalTimeInApp", 4000);
+    const std::string id = std::to_string(kBook);
+    const struct {
+        std::string_view path;
+        std::function<void()> ask;
+        /// Of an answer that is neither a word of its own nor the JSON that it gets back.
+        std::size_t sentForAnAnswerOfNoUse;
+    } operations[] = {
+        {"get_all_books_with_waitingForModeration",
+         [&] {
+             client.lists.clearBooksCaches();
+             client.lists.loadAllBooksGenre({});
+         },
+         4},
+        {"try_load_comment_new", [&] { client.readers.loadComments(kBook, [](const Table&) {}); }, 4},
+        {"try_load_comment_answers", [&] { client.readers.loadCommentsAnswers([](const auto&) {}); }, 4},
+        {"getStoryViews", [&] { client.readers.getStoryViews(kBook); }, 4},
+        {"try_load_empty_locale_string",
+         [&] { client.scripts.loadEmptyLocaleString("de", [](const Value&) {}); }, 4},
+        {"try_login",
+         [&] { client.accounts.tryToLogin("ann@example.org", "p&ss", [](auto, const Table&) {}); }, 1},
+        {"try_register", [&] { client.accounts.tryToRegister("bo@example.org", "pw", "Бо", [](auto) {}); },
+         1},
+        {"password_restore", [&] { client.accounts.passwordRestore("ann@example.org", [](auto) {}); }, 1},
+        {"get_authors_books", [&] { client.lists.loadAuthorsBooks(kBook, {}); }, 1},
+        {"try_load_book_and_info", [&] { client.books.loadExactBookAndInfo({.book = kBook}); }, 1},
+        {"try_load_book", [&] { client.books.loadExactBook(kBook, {}); }, 1},
+        {"isAuthor", [&] { client.books.isAuthor(kBook, {}); }, 1},
+        {"getCurrentDefaultBook", [&] { client.books.getDefaultBook({}); }, 1},
+        {"try_create_like", [&] { client.readers.createNewLike(kBook, Like::Ordinary); }, 1},
+        {"try_create_dislike_new", [&] { client.readers.createNewDisLike(kBook); }, 1},
+        {"try_create_comment",
+         [&] {
+             client.readers.createNewComment({kBook, m.lua.record({{"id", 1}}), "Да"});
+         },
+         1},
+        {"try_save_locale_string", [&] { client.scripts.saveLocaleString("de", id, "Ja", {}); }, 1},
+        {"try_copy_book", [&] { client.books.copyExactBook(kBook, {}); }, 1},
+        {"try_add_silver", [&] { client.readers.tryAddSilver(kBook, "ad"); }, 1},
+        {"incrementStoryViews", [&] { client.readers.incrementStoryViews(kBook); }, 1},
+    };
+    for (const auto& [path, ask, sentForAnAnswerOfNoUse] : operations) {
+        for (const char* answer : {"", "[]", "{}", "Warning: line 7"}) {
+            SCOPED_TRACE(std::string(path) + " answered " + answer);
+            server.heal();
+            client.transport.resetCounter();
+            server.answerWith({.body = answer}, std::string(path), TestServer::kAlways);
+            const std::size_t before = sent(path);
+            ask();
+            app.wait(kWholeSeries);
+            while (!takeAlert().empty()) app.wait(1s);
+            const bool fits = fitsItsRequest({.url = urlOf(path)}, {.status = 200, .body = answer});
+            EXPECT_EQ(sent(path) - before, fits ? 1 : sentForAnAnswerOfNoUse);
+        }
+    }
 }
 
 }  // namespace

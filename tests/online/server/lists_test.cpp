@@ -143,7 +143,10 @@ TEST_F(ListsTest, AnAuthorsListOfNoUseEndsInAnAlertThatOffersTheAnswer) {
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"Пополните счёт tele2", "Ошибка  loadMyBooks", "ваш оператор блокирует"},
         {"Warning: line 7", "Ошибка  loadMyBooks 205", "Сервер не ответил"},
+        {R"({"books": 5})", "Ошибка  loadMyBooks 205", "Сервер не ответил"},
+        {"{}", "Ошибка  loadMyBooks 205", "Сервер не ответил"},
     };
+    m.profile.myBooks().append(kBook);
     for (const auto& [answer, title, message] : cases) {
         shown.clear();
         server.answerWith({.body = answer}, "get_my_books");
@@ -152,6 +155,8 @@ TEST_F(ListsTest, AnAuthorsListOfNoUseEndsInAnAlertThatOffersTheAnswer) {
         EXPECT_TRUE(app.shows(message) && app.shows("Посмотреть ответ сервера")) << app.describeScreen();
         EXPECT_EQ(takeAlert(), title);
         EXPECT_THAT(shown, ElementsAre("nothing"));
+        EXPECT_EQ(json::encode(m.profile.myBooks()), "[5001]");
+        EXPECT_EQ(m.storage.loadData("lastMyBooksAnswer"), std::nullopt);
     }
 }
 

@@ -71,7 +71,7 @@ constexpr AnswerRule escaped(const Shape* shape, std::span<const std::string_vie
     return {.kind = Kind::Json, .words = words, .shape = shape};
 }
 
-constexpr AnswerRule wordOf(std::span<const std::string_view> words) {
+constexpr AnswerRule oneOf(std::span<const std::string_view> words) {
     return {.kind = Kind::Words, .words = words};
 }
 
@@ -89,12 +89,12 @@ constexpr Operation kOperations[] = {
     {"try_load_book_and_info",
      {.kind = Kind::Json, .words = kNo, .shape = &kBookInfo, .form = json::Form::Plain}},
     {"get_len", kIgnored},
-    {"try_update_book_v3", wordOf(kOk)},
+    {"try_update_book_v3", oneOf(kOk)},
     {"try_copy_book", kAnyText},
     {"try_drop_book", kAnyText},
     {"try_create_book", kAnyText},
     {"getCurrentDefaultBook", escaped(&kDefaultBook)},
-    {"isAuthor", wordOf(kYesOrNo)},
+    {"isAuthor", oneOf(kYesOrNo)},
     {"try_load_comment_new", escaped(&kRecordList)},
     {"try_load_comment_answers", escaped(&kRecordList)},
     {"try_create_comment", kAnyText},
@@ -105,17 +105,17 @@ constexpr Operation kOperations[] = {
     {"getStoryViews", escaped(&kCount)},
     {"incrementStoryViews", kIgnored},
     {"try_login", escaped(&kProfile, kNo)},
-    {"try_register", wordOf(kOkOrNo)},
-    {"password_restore", wordOf(kRestoreWords)},
+    {"try_register", oneOf(kOkOrNo)},
+    {"password_restore", oneOf(kRestoreWords)},
     // Handed to the script that asked, which makes of them what it will.
     {"try_load_empty_locale_string", escaped(nullptr)},
     {"try_save_locale_string", kAnyText},
 };
 
 std::string_view operationOf(std::string_view url) {
-    constexpr std::string_view kPage = ".php";
-    if (!url.ends_with(kPage)) return {};
-    url.remove_suffix(kPage.size());
+    constexpr std::string_view kSuffix = ".php";
+    if (!url.ends_with(kSuffix)) return {};
+    url.remove_suffix(kSuffix.size());
     return url.substr(url.rfind('/') + 1);
 }
 

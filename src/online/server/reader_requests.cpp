@@ -6,6 +6,7 @@
 #include "core/main.h"
 #include "engine/stories.h"
 #include "online/catalogue/catalogue.h"
+#include "online/server/answer_shapes.h"
 #include "script/json.h"
 #include "script/text.h"
 
@@ -116,8 +117,10 @@ void ReaderRequests::getStoryViews(BookId book) {
         .answerResetsCounter = false,
         .onAnswer =
             [this, book](const HttpAnswer& answer) {
-                if (answer.succeeded() && m.book.bookId() == book) m.book.storyViews = answer.body;
+                if (m.book.bookId() == book) m.book.storyViews = answer.body;
             },
+        // The count shown stays as it was.
+        .onRefused = ignoreAnswer,
         .giveUp = transport_.alertGiveUp("getStoryViews"),
     });
 }

@@ -146,7 +146,7 @@ TEST_F(AnswersAtTheTransport, AnAnswerOfAnotherFormIsAskedForAgainAsAfterNoAnswe
          4},
         {"try_load_comment_new", [&] { client.readers.loadComments(kBook, [](const Table&) {}); }, 4},
         {"try_load_comment_answers", [&] { client.readers.loadCommentsAnswers([](const auto&) {}); }, 4},
-        {"getStoryViews", [&] { client.readers.getStoryViews(kBook); }, 4},
+        {"getStoryViews", [&] { client.readers.getStoryViews(kBook); }, 1},
         {"try_load_empty_locale_string",
          [&] { client.scripts.loadEmptyLocaleString("de", [](const Value&) {}); }, 4},
         {"try_login",

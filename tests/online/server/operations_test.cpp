@@ -214,6 +214,21 @@ TEST_F(OperationsTest, ALikeCountsAfterAnHourAndIsUndoneOnlyWhenItGivesUp) {
     EXPECT_EQ(m.book.like, 1) << "the mark of the book that is open now";
 }
 
+TEST_F(OperationsTest, AViewCountIsShownOnlyWhenItIsOne) {
+    openBook();
+    for (const Response& answer : {Response{.body = "12"},
+                                   {.body = "<html>"},
+                                   {.status = 404, .body = "7"},
+                                   {.body = "-3"},
+                                   {.body = ""}}) {
+        server.answerWith(answer, "getStoryViews");
+        client.readers.getStoryViews(kBook);
+        exchange();
+        EXPECT_EQ(m.book.storyViews, "12") << answer.body;
+    }
+    EXPECT_EQ(takeAlert(), "");
+}
+
 TEST_F(OperationsTest, AGarbledCommentListIsNeverStoredOverTheSavedOne) {
     openBook();
     const std::string saved = R"([{"text":"saved"}])";

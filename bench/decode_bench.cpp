@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "books.h"
+#include "online/server/answer_shapes.h"
 #include "script/json.h"
 #include "script/lua.h"
 
@@ -55,6 +56,18 @@ void decodeLargeBook(benchmark::State& state) {
 }
 BENCHMARK(decodeLargeBook<OwnCodec>)->Unit(benchmark::kMillisecond);
 BENCHMARK(decodeLargeBook<Cjson>)->Unit(benchmark::kMillisecond);
+
+/// What the transport adds to a download of the large book before its decoding.
+void judgeLargeBookAnswer(benchmark::State& state) {
+    const HttpAnswer answer{.status = 200, .body = bookText(kLargeBookPages)};
+    const HttpRequest request{.url = "http://127.0.0.1/international_story/try_load_book.php"};
+    for ([[maybe_unused]] const auto iteration : state) {
+        if (!fitsItsRequest(request, answer)) return state.SkipWithError("the book was refused");
+    }
+    state.SetLabel("beside decodeLargeBook<OwnCodec>");
+    state.SetBytesProcessed(state.iterations() * std::ssize(answer.body));
+}
+BENCHMARK(judgeLargeBookAnswer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace moon::bench

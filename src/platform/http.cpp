@@ -17,6 +17,20 @@ bool isReachable(const QUrl& url, const HttpOptions& options) {
     return !options.isolated || QHostAddress(url.host()).isLoopback();
 }
 
+int portOf(const QUrl& url) {
+    constexpr int kHttpPort = 80;
+    constexpr int kHttpsPort = 443;
+    return url.port(url.scheme() == "https" ? kHttpsPort : kHttpPort);
+}
+
+/// Whether the redirect leads to another server than the one that the request was sent to. Only a
+/// step from http to https on the same host stays with it.
+bool leavesItsServer(const QUrl& from, const QUrl& to) {
+    if (from.host().compare(to.host(), Qt::CaseInsensitive) != 0) return true;
+    const bool secured = from.scheme() == "http" && to.scheme() == "https";
+    return !secured && (from.scheme() != to.scheme() || portOf(from) != portOf(to));
+}
+
 QNetworkRequest toNetworkRequest(const QUrl& url, const HttpHeaders& headers, const HttpOptions& options) {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -95,6 +109,8 @@ public:
 
     void follow(QNetworkReply* reply) {
         reply_ = reply;
+        // Qt turns a post into a get for some redirects.
+        posted_ = reply->operation() == QNetworkAccessManager::PostOperation;
         QObject::connect(
             reply, &QNetworkReply::redirected, &connections_,
             [this, from = reply->url()](const QUrl& to) mutable { redirect(std::exchange(from, to), to); });
@@ -133,7 +149,9 @@ private:
 
     void redirect(const QUrl& from, const QUrl& to) {
         const bool downgrade = from.scheme() == "https" && to.scheme() != "https";
-        if (downgrade || !isReachable(to, options_)) return end(std::nullopt);
+        // A post, which may carry an account's password, is answered by no server but its own.
+        const bool movesPost = posted_ && leavesItsServer(from, to);
+        if (downgrade || movesPost || !isReachable(to, options_)) return end(std::nullopt);
         Q_EMIT reply_->redirectAllowed();
     }
 
@@ -183,6 +201,7 @@ private:
     QObject connections_;
     Timer deadline_;
     bool begun_ = false;
+    bool posted_ = false;
     std::string body_;
 };
 

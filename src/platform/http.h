@@ -79,7 +79,8 @@ private:
 };
 
 /// The HTTP client: http and https only, on redirects too, with certificates verified. A post is
-/// sent once: when its connection breaks before the answer, it ends without one. Callbacks come from
+/// sent once: when its connection breaks before the answer, it ends without one. A post that is
+/// redirected to another server ends without an answer. Callbacks come from
 /// the event loop, never from inside the call that started the work, and not at all once their owner
 /// is gone.
 class Http {

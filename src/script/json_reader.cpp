@@ -5,9 +5,73 @@
 #include <charconv>
 
 #include "script/detail/json_tags.h"
+#include "script/detail/json_text.h"
 #include "script/detail/state.h"
 #include "script/json.h"
 #include "script/numbers.h"
+
+namespace moon::detail {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// The code of the escape "\\uXXXX" at `at`, or nothing when there is none.
+std::optional<unsigned> escapedCode(std::string_view text, std::size_t at) {
+    constexpr std::size_t kDigits = 4;
+    constexpr int kHex = 16;
+    if (text.substr(at, 2) != "\\u" || text.size() - at < 2 + kDigits) return std::nullopt;
+    unsigned code = 0;
+    const char* digits = text.data() + at + 2;
+    const auto [end, error] = std::from_chars(digits, digits + kDigits, code, kHex);
+    if (error != std::errc() || end != digits + kDigits) return std::nullopt;
+    return code;
+}
+
+bool isHighSurrogate(unsigned code) {
+    return code >= 0xD800 && code <= 0xDBFF;
+}
+
+bool isLowSurrogate(unsigned code) {
+    return code >= 0xDC00 && code <= 0xDFFF;
+}
+
+}  // namespace
+
+/// Where a low surrogate stands escaped without the high one before it. RapidJSON refuses a high one
+/// alone but takes a low one, and turns it into bytes that are no UTF-8; both are judged alike here.
+std::optional<std::size_t> loneLowSurrogate(std::string_view text) {
+    constexpr std::size_t kEscape = 6;
+    for (std::size_t at = text.find('\\'); at != text.npos; at = text.find('\\', at)) {
+        const std::optional<unsigned> code = escapedCode(text, at);
+        if (!code) {
+            at += 2;
+            continue;
+        }
+        if (isLowSurrogate(*code)) return at;
+        at += kEscape;
+        if (!isHighSurrogate(*code)) continue;
+        // The parser judges what follows a high surrogate.
+        const std::optional<unsigned> next = escapedCode(text, at);
+        if (next && isLowSurrogate(*next)) at += kEscape;
+    }
+    return std::nullopt;
+}
+
+std::string plainText(std::string_view text, json::Form form) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return form == json::Form::Escaped ? json::unescape(text) : std::string(text);
+}
+
+double readNumber(std::string_view digits) {
+    // RapidJSON's own conversion is not exact.
+    double number = 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc()) {
+        number = textToNumber(digits).value_or(0);
+    }
+    return number;
+}
+
+}  // namespace moon::detail
 
 namespace moon::json {
 namespace {
@@ -17,8 +81,6 @@ using detail::State;
 
 constexpr unsigned kParseFlags =
     rapidjson::kParseIterativeFlag | rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 /// Builds the value on the Lua stack as RapidJSON reports its parts.
 class TableBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TableBuilder> {
 public:
@@ -32,13 +94,8 @@ public:
         lua_pushboolean(L, flag);
         return store();
     }
-    /// RapidJSON's own conversion is not exact.
     bool RawNumber(const char* digits, rapidjson::SizeType size, bool) {
-        double number = 0;
-        if (std::from_chars(digits, digits + size, number).ec != std::errc()) {
-            number = textToNumber({digits, size}).value_or(0);
-        }
-        lua_pushnumber(L, number);
+        lua_pushnumber(L, detail::readNumber({digits, size}));
         return store();
     }
     bool String(const char* text, rapidjson::SizeType size, bool) {
@@ -112,48 +169,8 @@ private:
     lua_State* paused_;
 };
 
-/// The code of the escape "\\uXXXX" at `at`, or nothing when there is none.
-std::optional<unsigned> escapedCode(std::string_view text, std::size_t at) {
-    constexpr std::size_t kDigits = 4;
-    constexpr int kHex = 16;
-    if (text.substr(at, 2) != "\\u" || text.size() - at < 2 + kDigits) return std::nullopt;
-    unsigned code = 0;
-    const char* digits = text.data() + at + 2;
-    const auto [end, error] = std::from_chars(digits, digits + kDigits, code, kHex);
-    if (error != std::errc() || end != digits + kDigits) return std::nullopt;
-    return code;
-}
-
-bool isHighSurrogate(unsigned code) {
-    return code >= 0xD800 && code <= 0xDBFF;
-}
-
-bool isLowSurrogate(unsigned code) {
-    return code >= 0xDC00 && code <= 0xDFFF;
-}
-
-/// Where a low surrogate stands escaped without the high one before it. RapidJSON refuses a high one
-/// alone but takes a low one, and turns it into bytes that are no UTF-8; both are judged alike here.
-std::optional<std::size_t> loneLowSurrogate(std::string_view text) {
-    constexpr std::size_t kEscape = 6;
-    for (std::size_t at = text.find('\\'); at != text.npos; at = text.find('\\', at)) {
-        const std::optional<unsigned> code = escapedCode(text, at);
-        if (!code) {
-            at += 2;
-            continue;
-        }
-        if (isLowSurrogate(*code)) return at;
-        at += kEscape;
-        if (!isHighSurrogate(*code)) continue;
-        // The parser judges what follows a high surrogate.
-        const std::optional<unsigned> next = escapedCode(text, at);
-        if (next && isLowSurrogate(*next)) at += kEscape;
-    }
-    return std::nullopt;
-}
-
 Decoded parse(State& state, std::string& text) {
-    if (const auto lone = loneLowSurrogate(text)) {
+    if (const auto lone = detail::loneLowSurrogate(text)) {
         return {.error = Decoded::Error{*lone + 1, rapidjson::GetParseError_En(
                                                        rapidjson::kParseErrorStringUnicodeSurrogateInvalid)}};
     }
@@ -195,8 +212,7 @@ std::string unescape(std::string_view escaped) {
 }
 
 Decoded read(Lua& lua, std::string_view text, Form form) {
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    std::string plain = form == Form::Escaped ? unescape(text) : std::string(text);
+    std::string plain = detail::plainText(text, form);
     return parse(Stack::stateOf(lua), plain);
 }
 

@@ -118,6 +118,26 @@ TEST_F(HttpTest, APostReachesTheServerOnceAlsoWhenItsConnectionBreaksOrItIsRedir
     EXPECT_THAT(received, ElementsAre("text=1", "text=2", "text=3"));
 }
 
+TEST_F(HttpTest, APostIsRedirectedToNoOtherServer) {
+    TestServer other;
+    other.route("/login", [](const Request& request) { return Response{.body = request.body}; });
+    server.route("/login", [](const Request& request) { return Response{.body = request.body}; });
+    const auto postVia = [&](int status, const std::string& to) {
+        server.answerWith({.status = status, .headers = {{"Location", to}}}, "/moved");
+        events.clear();
+        http.post({.url = server.url("/moved"), .body = "pass=secret"}, {}, record());
+        wait();
+        return events.size() == 1 ? events[0] : testing::PrintToString(events);
+    };
+    for (const int status : {301, 302, 303, 307, 308})
+        EXPECT_EQ(postVia(status, other.url("/login")), "no answer") << status;
+    EXPECT_THAT(other.requests(), IsEmpty());
+    EXPECT_EQ(postVia(307, server.url("/login")), "200 pass=secret") << "its own server";
+
+    redirect("/jump", other.url("/login"));
+    EXPECT_EQ(fetch(server.url("/jump")), "200 ") << "a download may come from elsewhere";
+}
+
 TEST_F(HttpTest, ReachesOnlyWebAddressesAlsoThroughRedirects) {
     ASSERT_TRUE(files.write(Directory::Temporary, "secret", "secret"));
     const std::string local = dir.path() / "secret";

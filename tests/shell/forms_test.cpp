@@ -73,20 +73,30 @@ TEST_F(FormsTest, RegistersLogsOutAndLogsInWithoutThePasswordInAFileOrTheLog) {
     EXPECT_EQ(testing::internal::GetCapturedStderr().find(kPassword), std::string::npos);
 }
 
-TEST_F(FormsTest, ALoginBringsTheAccountsProfileAndAnAnswerWithoutOneKeepsThisDevices) {
+TEST_F(FormsTest, OnlyAProfileLogsInAndAnyOtherAnswerKeepsWhatTheDeviceHolds) {
     server.library.addAccount(kEmail, kPassword, "Анна").profile = R"({"savesCount":41,"username":"Анна"})";
     m().profile.savesCount.add(5);
+    m().profile.paidedBooks().set("1002", true);
+    m().profile.updateProfile();
     const double own = m().profile.savesCount();
-    server.answerWith({.body = "yes"}, "try_login");
-    app.tap("Войти в аккаунт");
-    send({kEmail, kPassword}, "Войти");
-    EXPECT_TRUE(m().account.loggedIn());
+    for (const char* answer : {"", "[]", "{}", "yes", R"({"userIdGen3":"u1","paidedBooks":5})"}) {
+        SCOPED_TRACE(answer);
+        server.answerWith({.body = answer}, "try_login");
+        m().forms.showLoginWindow();
+        app.wait(1s);
+        send({kEmail, kPassword}, "Войти");
+        EXPECT_NE(takeAlert().find("опробуйте е"), std::string::npos);
+        EXPECT_FALSE(m().account.loggedIn());
+    }
+    app.restart();
+    EXPECT_FALSE(m().account.loggedIn());
     EXPECT_EQ(m().profile.savesCount(), own);
+    EXPECT_TRUE(m().profile.paidedBooks()["1002"].truthy());
 
-    app.tap("Выйти из профиля");
     app.tap("Войти в аккаунт");
     send({kEmail, kPassword}, "Войти");
     app.restart();
+    EXPECT_TRUE(m().account.loggedIn());
     EXPECT_EQ(m().profile.savesCount(), 41);
     EXPECT_EQ(m().account.username, "Анна");
 }

@@ -1,33 +1,26 @@
 #include "online/server/account_requests.h"
 
 #include "core/main.h"
+#include "online/server/answer_shapes.h"
 
 namespace moon {
-namespace {
-
-/// A page of the web server, of a mobile operator or of a hotspot, in place of the server's answer.
-bool isForeignPage(const HttpAnswer& answer) {
-    const auto start = answer.body.find_first_not_of(" \t\r\n");
-    const bool isMarkup = start != std::string::npos && answer.body[start] == '<';
-    return !answer.succeeded() || isMarkup || isBalanceError(answer.body);
-}
-
-}  // namespace
 
 void AccountRequests::tryToLogin(const std::string& email, const std::string& password,
                                  const std::function<void(AccountAnswer, Table)>& done) {
     const Callback failed = bound(done, AccountAnswer::Failed, {});
-    const auto receive = [this, done, failed](const HttpAnswer& answer) {
-        // A profile comes first: any text in it may look like an operator's name.
-        const Table profile = decodeAnswer(m.lua, answer).asTable();
-        if (!profile && isForeignPage(answer))
-            return transport_.refuseAnswer("tryToLogin", answer.body, failed);
-        done(answer.body == "no" ? AccountAnswer::Refused : AccountAnswer::Accepted, profile);
+    const auto receive = [this, done](const HttpAnswer& answer) {
+        if (answer.body == "no") return done(AccountAnswer::Refused, {});
+        done(AccountAnswer::Accepted, decodeAnswer(m.lua, answer).asTable());
     };
     transport_.send({
         .http = transport_.prefixed("try_login", {{"email", email}, {"pass", password}}),
         .newest = Newest::Yields,
         .onAnswer = receive,
+        // Only a profile logs in: anything else would take the place of what the reader has bought.
+        .onRefused =
+            [this, failed](const HttpAnswer& answer) {
+                transport_.refuseAnswer("tryToLogin", answer.body, failed);
+            },
         .giveUp = transport_.alertGiveUp("tryToLogin", failed),
     });
 }
@@ -35,15 +28,17 @@ void AccountRequests::tryToLogin(const std::string& email, const std::string& pa
 void AccountRequests::tryToRegister(const std::string& email, const std::string& password,
                                     const std::string& name, const std::function<void(AccountAnswer)>& done) {
     const Callback failed = bound(done, AccountAnswer::Failed);
-    const auto receive = [this, done, failed](const HttpAnswer& answer) {
-        if (answer.body == "ok") return done(AccountAnswer::Accepted);
-        if (answer.body == "no") return done(AccountAnswer::Refused);
-        transport_.refuseAnswer("tryToRegister", answer.body, failed);
+    const auto receive = [done](const HttpAnswer& answer) {
+        done(answer.body == "ok" ? AccountAnswer::Accepted : AccountAnswer::Refused);
     };
     transport_.send({
         .http = transport_.prefixed("try_register", {{"email", email}, {"pass", password}, {"name", name}}),
         .newest = Newest::Yields,
         .onAnswer = receive,
+        .onRefused =
+            [this, failed](const HttpAnswer& answer) {
+                transport_.refuseAnswer("tryToRegister", answer.body, failed);
+            },
         .giveUp = transport_.alertGiveUp("tryToRegister", failed),
     });
 }
@@ -53,7 +48,6 @@ void AccountRequests::passwordRestore(const std::string& email,
     const auto receive = [this, done](const HttpAnswer& answer) {
         if (answer.body == "no send") return done(RestoreAnswer::NotSent);
         if (answer.body == "no") return done(RestoreAnswer::UnknownEmail);
-        if (answer.body != "yes") return;
         transport_.resetCounter();
         done(RestoreAnswer::Sent);
     };
@@ -62,6 +56,7 @@ void AccountRequests::passwordRestore(const std::string& email,
         .newest = Newest::Overtakes,
         .answerResetsCounter = false,
         .onAnswer = receive,
+        .onRefused = ignoreAnswer,
         .giveUp = transport_.alertGiveUp("passwordRestore"),
     });
 }

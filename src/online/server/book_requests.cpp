@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/main.h"
 #include "engine/pipeline.h"
+#include "online/server/answer_shapes.h"
 #include "script/json.h"
 
 namespace moon {
@@ -28,9 +29,12 @@ void BookRequests::loadExactBook(BookId book, const BookCallback& done) {
         .newest = Newest::Yields,
         .onAnswer =
             [this, book, deliver](const HttpAnswer& answer) {
-                // An error page without a text must not pass for a book without pages.
-                deliver(answer.succeeded() ? BookDownload::decode(m.lua, book, answer.body)
-                                           : BookDownload{book, BookDownload::Outcome::Damaged});
+                deliver(BookDownload::decode(m.lua, book, answer.body));
+            },
+        // An error page without a text must not pass for a book without pages.
+        .onRefused =
+            [book, deliver](const HttpAnswer&) {
+                deliver({book, BookDownload::Outcome::Damaged});
             },
         .endsOnFailure = [this, book] { return !stillAwaited(book); },
         .giveUp = transport_.alertGiveUp("loadExactBook", [book, deliver] { deliver({book}); }),
@@ -47,6 +51,10 @@ void BookRequests::loadExactBookAndInfo(const BookAndInfoRequest& request) {
     transport_.send({
         .http = transport_.signedIn("try_load_book_and_info", {idField(request.book)}),
         .onAnswer = [this, request](const HttpAnswer& answer) { receiveBookAndInfo(request, answer.body); },
+        .onRefused =
+            [request](const HttpAnswer& answer) {
+                if (request.onFailure) request.onFailure(answer.body);
+            },
         .giveUp = transport_.alertGiveUp("loadExactBookAndInfo", bound(request.onBook, {request.book})),
     });
 }
@@ -90,7 +98,6 @@ void BookRequests::updateExactBook(const OpenBook& book, const std::function<voi
         .newest = Newest::Yields,
         .asAccount = true,
         .owner = latestUpload_,
-        .accepts = [](const HttpAnswer& answer) { return answer.succeeded() && answer.body == "ok"; },
         .onAnswer =
             [this, done](const HttpAnswer&) {
                 m.alerts.showAlert(m.Rus("Готово"), m.Rus("Сохранено на сервер."), {{"OK"}});
@@ -127,6 +134,10 @@ void BookRequests::getDefaultBook(const Callback& done) {
                 }
                 if (done) done();
             },
+        .onRefused =
+            [done](const HttpAnswer&) {
+                if (done) done();
+            },
         .giveUp =
             [this, done] {
                 transport_.alert({.operation = "getDefaultBook"});
@@ -144,8 +155,9 @@ void BookRequests::isAuthor(BookId book, const std::function<void(bool)>& done) 
             [this, done](const HttpAnswer& answer) {
                 const bool yes = answer.body == "yes";
                 if (yes) transport_.resetCounter();
-                if (done && (yes || answer.body == "no")) done(yes);
+                if (done) done(yes);
             },
+        .onRefused = ignoreAnswer,
         .giveUp = transport_.alertGiveUp("isAuthor"),
     });
 }

@@ -43,6 +43,7 @@ void ListRequests::loadMyBooks(const CatalogueCallback& done) {
         .newest = Newest::Yields,
         .asAccount = true,
         .onAnswer = [this, done](const HttpAnswer& answer) { receiveMyBooks(answer, done); },
+        .onRefused = [this, done](const HttpAnswer& answer) { refuseMyBooks(answer.body, done); },
         .endsOnFailure =
             [this, done] {
                 m.notices.animate_new_announce(m.Rus("Ошибка") + " 120");
@@ -71,14 +72,7 @@ void ListRequests::receiveMyBooks(const HttpAnswer& answer, const CatalogueCallb
     const std::string& text = answer.body;
     if (text == "no") return transport_.askToLogInAgain();
     auto list = CatalogueAnswer::readMyBooks(m.lua, decodeAnswer(m.lua, answer));
-    if (!list) {
-        if (isBalanceError(text))
-            return transport_.refuseAnswer(" loadMyBooks", text, bound(done, std::nullopt));
-        m.notices.animate_new_announce(
-            "Пожалуйста, пришлите скриншот с этой ошибкой в техподдержку.lastMyBooksAnswer = " +
-            std::string(utf8::cut(text, kQuotedAnswerBytes)));
-        return transport_.refuseAnswer(" loadMyBooks 205", text, bound(done, std::nullopt));
-    }
+    if (!list) return refuseMyBooks(text, done);
     m.storage.saveData(kMyBooksKey, text);
     m.profile.myBooks.clear();
     for (const CatalogueEntry& entry : list->books) m.profile.myBooks().append(entry.id);
@@ -86,24 +80,33 @@ void ListRequests::receiveMyBooks(const HttpAnswer& answer, const CatalogueCallb
     if (done) done(std::move(list));
 }
 
+void ListRequests::refuseMyBooks(const std::string& text, const CatalogueCallback& done) {
+    if (isBalanceError(text)) return transport_.refuseAnswer(" loadMyBooks", text, bound(done, std::nullopt));
+    m.notices.animate_new_announce(
+        "Пожалуйста, пришлите скриншот с этой ошибкой в техподдержку.lastMyBooksAnswer = " +
+        std::string(utf8::cut(text, kQuotedAnswerBytes)));
+    transport_.refuseAnswer(" loadMyBooks 205", text, bound(done, std::nullopt));
+}
+
 void ListRequests::loadAuthorsBooks(BookId book, const CatalogueCallback& done) {
     const auto receive = [this, done](const HttpAnswer& answer) {
-        if (const Value list = decodeAnswer(m.lua, answer); list.isTable()) {
-            if (done)
-                done(CatalogueAnswer{.kind = CatalogueAnswer::Kind::OneAuthor,
-                                     .books = CatalogueEntry::readList(list)});
-        } else if (isBalanceError(answer.body)) {
-            transport_.alert({.operation = " loadAuthorsBooks", .blockedByOperator = true},
-                             bound(done, std::nullopt));
-        } else {
-            // The page has been taken away for the list, so silence would leave an empty screen.
-            transport_.refuseAnswer(" loadAuthorsBooks", answer.body, bound(done, std::nullopt));
+        if (done)
+            done(CatalogueAnswer{.kind = CatalogueAnswer::Kind::OneAuthor,
+                                 .books = CatalogueEntry::readList(decodeAnswer(m.lua, answer))});
+    };
+    const auto refuse = [this, done](const HttpAnswer& answer) {
+        if (isBalanceError(answer.body)) {
+            return transport_.alert({.operation = " loadAuthorsBooks", .blockedByOperator = true},
+                                    bound(done, std::nullopt));
         }
+        // The page has been taken away for the list, so silence would leave an empty screen.
+        transport_.refuseAnswer(" loadAuthorsBooks", answer.body, bound(done, std::nullopt));
     };
     transport_.send({
         .http = transport_.prefixed("get_authors_books", {{"bookId", std::to_string(book)}}),
         .newest = Newest::Yields,
         .onAnswer = receive,
+        .onRefused = refuse,
         .giveUp = transport_.alertGiveUp("loadAuthorsBooks", bound(done, std::nullopt)),
     });
 }

@@ -52,6 +52,7 @@ private:
     void setAuthorMode(bool on);
     bool showOfflineList(const CatalogueCallback& done);
     void receiveMyBooks(const HttpAnswer& answer, const CatalogueCallback& done);
+    void refuseMyBooks(const std::string& text, const CatalogueCallback& done);
 
     Cache& cacheOf(const std::optional<std::string>& genre);
     void loadCachedList(Cache& cache, const CatalogueCallback& done);

@@ -6,6 +6,7 @@
 #include "core/main.h"
 #include "engine/stories.h"
 #include "online/catalogue/catalogue.h"
+#include "online/server/answer_shapes.h"
 #include "script/json.h"
 #include "script/text.h"
 
@@ -68,7 +69,6 @@ void ReaderRequests::createNewComment(NewComment comment, const Callback& done) 
     transport_.send({
         .http = transport_.prefixed("try_create_comment", fields),
         .retries = false,
-        .accepts = &HttpAnswer::succeeded,
         .onAnswer = confirm,
         .giveUp = transport_.alertGiveUp("createNewComment", done),
     });
@@ -82,7 +82,6 @@ void ReaderRequests::createNewLike(BookId book, Like kind) {
     transport_.send({
         .http = transport_.prefixed("try_create_like",
                                     {{"id", std::to_string(book)}, {"isSuperLike", isSuper ? "1" : "0"}}),
-        .accepts = &HttpAnswer::succeeded,
         .giveUp = undoMarkAndAlert(book, kind, isSuper ? "createNewSuperLike" : "createNewLike"),
     });
 }
@@ -92,7 +91,6 @@ void ReaderRequests::createNewDisLike(BookId book) {
     transport_.send({
         .http = transport_.prefixed("try_create_dislike_new", {{"id", std::to_string(book)}}),
         .newest = Newest::Overtakes,
-        .accepts = &HttpAnswer::succeeded,
         .giveUp = undoMarkAndAlert(book, Like::Ordinary, "createNewDisLike"),
     });
 }
@@ -119,8 +117,10 @@ void ReaderRequests::getStoryViews(BookId book) {
         .answerResetsCounter = false,
         .onAnswer =
             [this, book](const HttpAnswer& answer) {
-                if (answer.succeeded() && m.book.bookId() == book) m.book.storyViews = answer.body;
+                if (m.book.bookId() == book) m.book.storyViews = answer.body;
             },
+        // The count shown stays as it was.
+        .onRefused = ignoreAnswer,
         .giveUp = transport_.alertGiveUp("getStoryViews"),
     });
 }

@@ -8,6 +8,7 @@
 #include "core/main.h"
 #include "economy/notices.h"
 #include "engine/stories.h"
+#include "online/server/answer_shapes.h"
 #include "online/server/server_client.h"
 #include "script/json.h"
 #include "shell/busy_lock.h"
@@ -164,10 +165,13 @@ void Transport::receive(const Pending& request, std::uint64_t connectionId,
         if (request->onDropped) request->onDropped();
         return;
     }
-    if (!answer || (request->accepts && !request->accepts(*answer))) return fail(request);
-    if (request->answerResetsCounter) resetCounter();
+    if (!answer) return fail(request);
+    const bool fits = fitsItsRequest(request->http, *answer);
+    if (!fits && !request->onRefused) return fail(request);
+    if (fits && request->answerResetsCounter) resetCounter();
     const Hearing hearing(*this, request);
-    if (request->onAnswer) request->onAnswer(*answer);
+    const auto& hear = fits ? request->onAnswer : request->onRefused;
+    if (hear) hear(*answer);
 }
 
 void Transport::fail(const Pending& request) {

@@ -60,9 +60,10 @@ struct ServerRequest {
     bool answerResetsCounter = true;
     Owner owner;
 
-    /// An answer that it refuses counts as no answer.
-    std::function<bool(const HttpAnswer&)> accepts;
+    /// Hears only answers of the form that the request gets back (`answer_shapes.h`).
     std::function<void(const HttpAnswer&)> onAnswer;
+    /// Hears an answer of another form, which without it counts as no answer.
+    std::function<void(const HttpAnswer&)> onRefused;
     Callback onDropped;
     /// Hears of each failure first. The answer true ends the request.
     std::function<bool()> endsOnFailure;

@@ -204,7 +204,7 @@ TEST_F(ShelvesScreen, ABookThatIsNeitherHereNorReachableIsNotCalledLoaded) {
 }
 
 TEST_F(ShelvesScreen, EntriesOfAnyShapeAreShownOrLeftOut) {
-    server.answerWith({.body = R"({"featured": 7, "sold": [null, 1, "x", [], {"id": "../1"}, {"id": -1}],
+    server.answerWith({.body = R"({"sold": [null, 1, "x", [], {"id": "../1"}, {"id": -1}],
         "new": [{"id": 9, "name": "Кривой", "state": 99, "likes": [], "len": 1e300, "cover": {}, "genre": 5,
                  "first_page": {"id": [], "text": {}, "answers": [3, {"id": {}}]}}]})"},
                       "get_all_books");

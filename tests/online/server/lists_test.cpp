@@ -50,11 +50,39 @@ TEST_F(ListsTest, TheGeneralListIsShownFromTheCacheAndRefreshedBehindIt) {
     EXPECT_EQ(visit(), "четвёртое");
 }
 
+TEST_F(ListsTest, AnAnswerOfTheWrongFormIsNeitherShownNorStoredNorStamped) {
+    const std::string bad[] = {"", "[]", "{}", R"([1,"x",{"id":[]}])", R"({"new":"x"})", "<html>", "5"};
+    for (const std::string& answer : bad) {
+        SCOPED_TRACE(answer);
+        m.profile.currentGenre.set("horror");
+        const auto stored = [this] {
+            return std::pair(m.storage.loadData("lastAllBoksAnswerGenrehorror"),
+                             m.storage.loadData("lastAllBoksAnswerGenrehorrorTime"));
+        };
+        const auto before = stored();
+        server.answerWith({.body = answer}, "get_all_books", TestServer::kAlways);
+        shown.clear();
+        client.lists.loadAllBooksGenre(show());
+        app.wait(kWholeSeries);
+        EXPECT_THAT(shown, ElementsAre("nothing"));
+        EXPECT_EQ(stored(), before);
+
+        server.heal();
+        shown.clear();
+        client.lists.loadAllBooksGenre(show());
+        exchange();
+        EXPECT_THAT(shown, ElementsAre("Маяк")) << "asked again at once";
+        client.lists.clearBooksCaches();
+    }
+}
+
 TEST_F(ListsTest, ABadAnswerNeverReplacesTheCache) {
-    server.inject(Fault::Garble, "get_all_books");
-    EXPECT_EQ(visit(), "nothing");
     EXPECT_EQ(visit(), "Маяк");
-    for (const Response& bad : {Response{.body = "<html>"}, {.body = "5"}, {.status = 403, .body = "{}"}}) {
+    for (const Response& bad : {Response{.body = "<html>"},
+                                {.body = "5"},
+                                {.status = 403, .body = "{}"},
+                                {.body = "{}"},
+                                {.body = R"([1,"x",{"id":[]}])"}}) {
         letCacheAge();
         server.answerWith(bad, "get_all_books");
         visit();
@@ -115,7 +143,10 @@ TEST_F(ListsTest, AnAuthorsListOfNoUseEndsInAnAlertThatOffersTheAnswer) {
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"Пополните счёт tele2", "Ошибка  loadMyBooks", "ваш оператор блокирует"},
         {"Warning: line 7", "Ошибка  loadMyBooks 205", "Сервер не ответил"},
+        {R"({"books": 5})", "Ошибка  loadMyBooks 205", "Сервер не ответил"},
+        {"{}", "Ошибка  loadMyBooks 205", "Сервер не ответил"},
     };
+    m.profile.myBooks().append(kBook);
     for (const auto& [answer, title, message] : cases) {
         shown.clear();
         server.answerWith({.body = answer}, "get_my_books");
@@ -124,6 +155,8 @@ TEST_F(ListsTest, AnAuthorsListOfNoUseEndsInAnAlertThatOffersTheAnswer) {
         EXPECT_TRUE(app.shows(message) && app.shows("Посмотреть ответ сервера")) << app.describeScreen();
         EXPECT_EQ(takeAlert(), title);
         EXPECT_THAT(shown, ElementsAre("nothing"));
+        EXPECT_EQ(json::encode(m.profile.myBooks()), "[5001]");
+        EXPECT_EQ(m.storage.loadData("lastMyBooksAnswer"), std::nullopt);
     }
 }
 

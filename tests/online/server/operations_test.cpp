@@ -83,13 +83,24 @@ TEST_F(OperationsTest, ABooksInformationIsStoredOnlyUnderTheIdThatWasAskedFor) {
     };
     ask(kBook);
     ask(404);
-    server.answerWith({.body = R"({"id": 5001, "name": "Чужое", "json": "[]"})"}, "and_info");
+    server.answerWith({.body = R"({"id": 5001, "name": "Чужое", "json": "[{\"id\":1}]"})"}, "and_info");
     ask(6);
+    // A book that is no book leaves nothing of itself behind.
+    for (const char* damaged :
+         {R"({"id": 1005, "name": "Битый", "state": 2, "len": 7, "cover": "c", "json": "[]"})",
+          R"({"id": 1005, "name": "Битый", "json": "garbage"})",
+          R"({"id": 1005, "name": "Битый", "state": [], "json": "[{\"id\":1}]"})", "[]", ""}) {
+        server.answerWith({.body = damaged}, "and_info");
+        ask(1005);
+    }
     server.goAway();
     ask(kBook);
 
-    EXPECT_THAT(heard, ElementsAre(kPages, "failed: no", "failed: {\"", "null"));
+    EXPECT_THAT(heard, ElementsAre(kPages, "failed: no", "failed: {\"", "failed: {\"", "failed: {\"",
+                                   "failed: {\"", "failed: []", "failed: ", "null"));
     EXPECT_EQ(m.storage.loadData("story5001name"), "Маяк");
+    for (const char* key : {"name", "len", "state", "cover", "bookId"})
+        EXPECT_EQ(m.storage.loadData(std::string("story1005") + key), std::nullopt) << key;
     EXPECT_FALSE(m.book.isOpen());
     EXPECT_EQ(takeAlert(), "Ошибка loadExactBookAndInfo");
 }
@@ -133,10 +144,15 @@ TEST_F(OperationsTest, NoForeignPageAndNoGiveUpPassesForALoginsAnswer) {
 
     EXPECT_THAT(tryLogin("p&ss"), quietly(Accepted));
     EXPECT_THAT(tryLogin("wrong"), quietly(Refused));
-    server.answerWith({.body = R"({"username": "mts"})"}, "login");
+    server.answerWith({.body = R"({"userIdGen3": "u1", "username": "mts"})"}, "login");
     EXPECT_THAT(tryLogin("p&ss"), quietly(Accepted));
-    for (const Response& page :
-         {Response{.status = 403, .body = "{}"}, {.body = "megafon"}, {.body = "\n<html>"}}) {
+    for (const Response& page : {Response{.status = 403, .body = "{}"},
+                                 {.body = "megafon"},
+                                 {.body = "\n<html>"},
+                                 {.body = ""},
+                                 {.body = "[]"},
+                                 {.body = "{}"},
+                                 {.body = R"({"userIdGen3": []})"}}) {
         server.answerWith(page, "login");
         EXPECT_THAT(tryLogin("p&ss"), failed) << page.body;
     }
@@ -196,6 +212,39 @@ TEST_F(OperationsTest, ALikeCountsAfterAnHourAndIsUndoneOnlyWhenItGivesUp) {
     EXPECT_EQ(takeAlert(), "Ошибка createNewDisLike");
     EXPECT_EQ(m.storage.loadData("story5001like"), "0");
     EXPECT_EQ(m.book.like, 1) << "the mark of the book that is open now";
+}
+
+TEST_F(OperationsTest, AViewCountIsShownOnlyWhenItIsOne) {
+    openBook();
+    for (const Response& answer : {Response{.body = "12"},
+                                   {.body = "<html>"},
+                                   {.status = 404, .body = "7"},
+                                   {.body = "-3"},
+                                   {.body = ""}}) {
+        server.answerWith(answer, "getStoryViews");
+        client.readers.getStoryViews(kBook);
+        exchange();
+        EXPECT_EQ(m.book.storyViews, "12") << answer.body;
+    }
+    EXPECT_EQ(takeAlert(), "");
+}
+
+TEST_F(OperationsTest, AGarbledCommentListIsNeverStoredOverTheSavedOne) {
+    openBook();
+    const std::string saved = R"([{"text":"saved"}])";
+    m.storage.saveData("commentsstory5001", saved);
+    for (const char* garbled : {"", "{}", "[[1]]", R"({"text":"hi"})", "Warning: line 7"}) {
+        SCOPED_TRACE(garbled);
+        server.answerWith({.body = garbled}, "try_load_comment_new", TestServer::kAlways);
+        m.stories.refreshComments({});
+        app.wait(kWholeSeries);
+        EXPECT_EQ(takeAlert(), "Ошибка loadComments");
+        EXPECT_EQ(m.storage.loadData("commentsstory5001"), saved);
+    }
+    server.heal();
+    m.stories.refreshComments({});
+    exchange();
+    EXPECT_EQ(m.storage.loadData("commentsstory5001"), "[]");
 }
 
 TEST_F(OperationsTest, ACommentIsSentOnceAndReachesReadersAndTheOneItAnswers) {

@@ -62,6 +62,8 @@ constexpr Entry kBookKeys[] = {
     {book_key::cover.text, text},
     {book_key::coverToUpload.text, text},
     {book_key::genre.text, text},
+    {book_key::stateToUpload.text, wholeNumber(0, 2)},
+    {book_key::genreToUpload.text, text},
     // The server's figures, shown as they come.
     {book_key::likes.text, text},
     {book_key::dislikes.text, text},

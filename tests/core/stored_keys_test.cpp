@@ -59,6 +59,8 @@ TEST(StoredKeys, EveryKeyThatTheAppStoresHasItsRule) {
         {"story7cover", text},
         {"story7coverToUpload", text},
         {"story7genre", text},
+        {"story7stateToUpload", wholeNumber(0, 2)},
+        {"story7genreToUpload", text},
         {"story7likes", text},
         {"story7dislikes", text},
         {"story7storyViews", text},

@@ -48,6 +48,8 @@ constexpr Entry kGlobalKeys[] = {
     {"firstLaunch", wholeNumber(0)},
     {"totalTimeInApp", wholeNumber(0)},
     {"sv_version", wholeNumber(0)},
+    // The reader's marks and comments that wait for the server.
+    {"waitingRequests", shaped(Shape::List)},
 };
 
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();

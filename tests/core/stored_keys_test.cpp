@@ -45,6 +45,7 @@ TEST(StoredKeys, EveryKeyThatTheAppStoresHasItsRule) {
         {"firstLaunch", wholeNumber(0)},
         {"totalTimeInApp", wholeNumber(0)},
         {"sv_version", wholeNumber(0)},
+        {"waitingRequests", shaped(Shape::List)},
         // A book's keys.
         {"story7", shaped(Shape::Table)},
         {"story7_part3", shaped(Shape::List)},

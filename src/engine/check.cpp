@@ -74,7 +74,8 @@ void Check::withdrawBook(const DeadEnd& firstFatal) {
     // The key keeps the state that the server has; the draft waits for the next upload, also over a
     // restart.
     core_.storage.saveData(book_.key(book_key::state), static_cast<int>(book_.state));
-    core_.storage.saveData(book_.key(book_key::stateToUpload), static_cast<int>(BookState::InProgress));
+    if (book_.state != BookState::InProgress || book_.stateToUpload() != BookState::InProgress)
+        core_.storage.saveData(book_.key(book_key::stateToUpload), static_cast<int>(BookState::InProgress));
     book_.state = BookState::InProgress;
     // A state that still waits for an upload would put the book back where it cannot be.
     book_.waitingState.reset();

@@ -157,6 +157,7 @@ private:
     void showCurrentPage();
     void refuseDownload(const BookDownload& download);
     void loadWaitingState();
+    void takeWaitingGenre();
     void takeDeliveredState(BookState delivered, const std::optional<std::string>& genre);
 
     void remindToUpload();

@@ -113,6 +113,7 @@ void Stories::saveStoryToServer(std::function<void(UploadResult)> done) {
         if (done) done(result);
     };
     checkSaveTimers();
+    takeWaitingGenre();
     // A login or a download of the book's entry since may have put the server's old cover in its place.
     if (const auto cover = in_.core.storage.loadData(in_.book.key(book_key::coverToUpload)))
         in_.core.profile.cover.set(*cover);
@@ -146,6 +147,13 @@ void Stories::loadWaitingState() {
     const auto stored = in_.core.storage.loadData(in_.book.key(book_key::stateToUpload));
     in_.book.waitingState.reset();
     if (stored) in_.book.waitingState = toBookState(Value(stored));
+    takeWaitingGenre();
+}
+
+void Stories::takeWaitingGenre() {
+    // A login replaces the profile, and the genre in it, with the server's copy.
+    if (const auto genre = in_.core.storage.loadData(in_.book.key(book_key::genreToUpload)))
+        in_.core.profile.currentEditGenre.set(*genre);
 }
 
 void Stories::takeDeliveredState(BookState delivered, const std::optional<std::string>& genre) {

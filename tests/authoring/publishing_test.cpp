@@ -245,6 +245,8 @@ TEST_F(WaitingState, AContinuedBookShowsTheServersStateAndSendsTheWaitingOne) {
     app.tap("Продолжить");
     ASSERT_TRUE(app.waitFor("Комната 1.")) << app.describeScreen();
     EXPECT_TRUE(menuShows("Снять с тестирования")) << app.describeScreen();
+    // As a login since does, which puts the server's copy of the profile in place.
+    m().profile.currentEditGenre.clear();
     server.heal();
     choose(app, {"Сохранить на сервер"});
     ASSERT_TRUE(waitForAlert("Сохранено на сервер."));

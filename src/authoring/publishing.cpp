@@ -44,10 +44,7 @@ void tell(Main& m, std::string_view title, std::string_view message) {
 void changeState(Main& m, BookState state) {
     // Outside author mode nothing is uploaded, and the author may have left it between two questions.
     if (!m.book.canEdit) return;
-    // The menu names the state that the server has; this one waits until an upload delivers it.
-    m.book.waitingState = state == m.book.state ? std::nullopt : std::optional(state);
-    // A book that is continued in the next run would else be uploaded with its old state.
-    m.storage.saveData(m.book.key(book_key::state), static_cast<int>(state));
+    m.stories.chooseState(state);
     m.stories.saveStoryToServer([&m, state, opened = m.book.lifetime()](UploadResult result) {
         if (result == UploadResult::Saved) {
             if (state == BookState::Published) tell(m, "Поздравляем", "Поздравляем, ваш квест опубликован!");

@@ -26,6 +26,10 @@ inline constexpr KeySuffix cover{"cover"};
 /// The cover that the author set, until an upload takes it to the server.
 inline constexpr KeySuffix coverToUpload{"coverToUpload"};
 inline constexpr KeySuffix genre{"genre"};
+/// The state and the genre that the author chose, until an upload takes them to the server. `state`
+/// and `genre` keep what the server has.
+inline constexpr KeySuffix stateToUpload{"stateToUpload"};
+inline constexpr KeySuffix genreToUpload{"genreToUpload"};
 inline constexpr KeySuffix likes{"likes"};
 inline constexpr KeySuffix dislikes{"dislikes"};
 inline constexpr KeySuffix storyViews{"storyViews"};

@@ -54,6 +54,8 @@ constexpr Entry kGlobalKeys[] = {
     {"firstLaunch", wholeNumber(0)},
     {"totalTimeInApp", wholeNumber(0)},
     {"sv_version", wholeNumber(0)},
+    // The reader's marks and comments that wait for the server.
+    {"waitingRequests", shaped(Shape::List)},
 };
 
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
@@ -69,6 +71,8 @@ constexpr Entry kBookKeys[] = {
     {book_key::cover.text, anyText},
     {book_key::coverToUpload.text, anyText},
     {book_key::genre.text, text},
+    {book_key::stateToUpload.text, wholeNumber(0, 2)},
+    {book_key::genreToUpload.text, text},
     // The server's figures, shown as they come.
     {book_key::likes.text, text},
     {book_key::dislikes.text, text},

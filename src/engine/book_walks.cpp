@@ -109,6 +109,7 @@ private:
         } else if (target && isWritten(pages_.page(target->page))) {
             visit(target->page, step.lenient);
         } else {
+            if (target && pages_.has(target->page)) result_.emptyPagesReached = true;
             record({.page = step.page, .answer = step.answer, .fatal = !step.lenient});
         }
     }

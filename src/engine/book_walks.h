@@ -30,6 +30,8 @@ struct DeadEndSearch {
 
 struct DeadEnds {
     int reachedPages = 0;
+    /// Some answer leads to a page that exists and has no text of its own, which is not counted.
+    bool emptyPagesReached = false;
     /// In the order in which the walk met them.
     std::vector<DeadEnd> found;
     /// One entry for each plain answer that leads to the page on screen from another page.

@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::size_t kMostListedErrors = 9;
 constexpr std::size_t kExcerptBytes = 100;
+/// The rule of the withdrawal, said of a book that was a draft already.
+constexpr std::string_view kAllChainsMustLeadTo1Page =
+    "\n\nВсе цепочки ответов по всему квесту должны приводить обратно к первой странице!";
+constexpr std::string_view kEmptyPagesDoNotCount =
+    "\n\nПустые страницы не считаются: на каждой странице, к которой ведёт ответ, должен быть свой текст.";
 
 /// The card of each generation is granted at half of its share.
 constexpr int percentToGetCards[] = {45, 75, 95};
@@ -41,6 +46,9 @@ std::string Check::lookForMissing() {
                         .placeholderTexts = {core_.texts.DEFAULT_TEXT, core_.texts.DEFAULT_TEXT2}});
     const auto firstFatal = std::ranges::find_if(deadEnds.found, &DeadEnd::fatal);
     const bool fatal = firstFatal != deadEnds.found.end();
+    // Whether the server has the book in testing or published, or will have with the next upload.
+    const bool wasOffered =
+        book_.state != BookState::InProgress || book_.stateToUpload() != BookState::InProgress;
 
     checkedBook_ = book_.lifetime();
     ++runs_;
@@ -51,7 +59,7 @@ std::string Check::lookForMissing() {
         .nextProblemPageId = deadEnds.nextProblemPageId,
     };
     if (fatal) withdrawBook(*firstFatal);
-    return report(deadEnds, fatal);
+    return report(deadEnds, {.fatal = fatal, .withdrawn = fatal && wasOffered});
 }
 
 void Check::withdrawBook(const DeadEnd& firstFatal) {
@@ -63,8 +71,11 @@ void Check::withdrawBook(const DeadEnd& firstFatal) {
                 "публикации. Когда вы исправите ошибку, опубликуйте квест заново."),
             {Rus("Ок")});
     }
-    // The key keeps the state that the server has; the new one gets there with the next upload.
+    // The key keeps the state that the server has; the draft waits for the next upload, also over a
+    // restart.
     core_.storage.saveData(book_.key(book_key::state), static_cast<int>(book_.state));
+    if (book_.state != BookState::InProgress || book_.stateToUpload() != BookState::InProgress)
+        core_.storage.saveData(book_.key(book_key::stateToUpload), static_cast<int>(BookState::InProgress));
     book_.state = BookState::InProgress;
     // A state that still waits for an upload would put the book back where it cannot be.
     book_.waitingState.reset();
@@ -82,20 +93,24 @@ std::string Check::describe(const DeadEnd& deadEnd) const {
            "...)\"";
 }
 
-std::string Check::report(const DeadEnds& deadEnds, bool fatal) const {
+std::string Check::report(const DeadEnds& deadEnds, Outcome outcome) const {
     Translator& Rus = core_.Rus;
     const auto around = [&Rus](ls::Text before, auto number, ls::Text after) {
         return Rus(before) + std::to_string(number) + Rus(after);
     };
+    const bool fatal = outcome.fatal;
     if (deadEnds.reachedPages <= MIN_TEST) {
-        return around(ls::write_more_than_n_to_test1, MIN_TEST, ls::write_more_than_n_to_test2);
+        // The walk stops at a page without text, so its pages are not counted.
+        return around(ls::write_more_than_n_to_test1, MIN_TEST, ls::write_more_than_n_to_test2) +
+               (deadEnds.emptyPagesReached ? Rus(kEmptyPagesDoNotCount) : "");
     }
 
     std::string text = Rus(ls::check_begin);
     for (std::size_t at = 0; at < std::min(deadEnds.found.size(), kMostListedErrors); ++at) {
         text += describe(deadEnds.found[at]);
     }
-    if (fatal) text += Rus(ls::all_chains_must_lead_to_1_page);
+    if (fatal)
+        text += Rus(outcome.withdrawn ? ls::all_chains_must_lead_to_1_page : kAllChainsMustLeadTo1Page);
     text += around(ls::you_have_n_pages1, deadEnds.reachedPages, ls::you_have_n_pages2);
     text += around(ls::you_have_n_errors1, deadEnds.found.size(), ls::you_have_n_errors2);
     if (deadEnds.reachedPages <= MIN_PUBLISH) {

@@ -42,10 +42,17 @@ private:
         std::optional<PageId> nextProblemPageId;
     };
 
+    struct Outcome {
+        /// A dead end lies on a road of plain answers from page 1.
+        bool fatal = false;
+        /// It took the book out of testing or publication.
+        bool withdrawn = false;
+    };
+
     const Verdict& verdict() const;
     void withdrawBook(const DeadEnd& firstFatal);
     std::string describe(const DeadEnd& deadEnd) const;
-    std::string report(const DeadEnds& deadEnds, bool fatal) const;
+    std::string report(const DeadEnds& deadEnds, Outcome outcome) const;
 
     void grantCards(int readShare);
     std::string catalogueLines(const BookMeasure& measure) const;

@@ -33,6 +33,7 @@ void Stories::openBook(BookId book) {
     in_.progress.loadReadingState();
     in_.progress.loadPosition();
     loadMarks();
+    loadWaitingState();
 }
 
 void Stories::closeBook() {

@@ -126,6 +126,13 @@ public:
     /// Uploads the book under the busy lock. Outside author mode it does nothing and never calls back.
     /// The state that it sends becomes the book's state once the server has it.
     void saveStoryToServer(std::function<void(UploadResult)> done = {});
+    /// The author's choice of state, which waits on the device, also over a restart, until an upload
+    /// delivers it. The genre chosen for the book waits with it.
+    void chooseState(BookState state);
+    /// The genre that the author chose for the open book, which the next upload takes along.
+    void chooseGenre(std::string_view genre);
+    /// The genre of the open book as its author sees it: the one that waits, else the server's.
+    std::optional<std::string> authorsGenre() const;
 
     /// The alert with which a server operation gives up. It releases the busy lock, and calls `done`
     /// a second later.
@@ -149,7 +156,9 @@ private:
     void setFromVault(bool fromVault);
     void showCurrentPage();
     void refuseDownload(const BookDownload& download);
-    void takeDeliveredState(BookState delivered);
+    void loadWaitingState();
+    void takeWaitingGenre();
+    void takeDeliveredState(BookState delivered, const std::optional<std::string>& genre);
 
     void remindToUpload();
     void writePages(Save kind);

@@ -104,15 +104,17 @@ void Stories::saveStoryToServer(std::function<void(UploadResult)> done) {
     const BusyHold hold = shell.isntLocked();
     if (!hold) return;
     const auto finish = [this, &shell, hold, book = in_.book.storyName(), opened = in_.book.lifetime(),
-                         sent = in_.book.stateToUpload(), done = std::move(done)](UploadResult result) {
+                         sent = in_.book.stateToUpload(), genre = in_.core.profile.currentEditGenre(),
+                         done = std::move(done)](UploadResult result) {
         if (result == UploadResult::Saved) {
             in_.core.storage.deleteFileAndBackup(book + book_key::coverToUpload);
-            if (!opened.gone()) takeDeliveredState(sent);
+            if (!opened.gone()) takeDeliveredState(sent, genre);
         }
         shell.lockOut(hold);
         if (done) done(result);
     };
     checkSaveTimers();
+    takeWaitingGenre();
     // A login or a download of the book's entry since may have put the server's old cover in its place.
     if (const auto cover = in_.core.storage.loadData(in_.book.key(book_key::coverToUpload)))
         in_.core.profile.cover.set(*cover);
@@ -120,11 +122,59 @@ void Stories::saveStoryToServer(std::function<void(UploadResult)> done) {
     in_.ports.server.updateExactBook(in_.book, finish);
 }
 
-void Stories::takeDeliveredState(BookState delivered) {
-    in_.book.stateDelivered(delivered);
-    // A state that a check took back is stored once the server has it; one that waits stays stored.
-    if (!in_.book.waitingState)
-        in_.core.storage.saveData(in_.book.key(book_key::state), static_cast<int>(delivered));
+void Stories::chooseState(BookState state) {
+    OpenBook& book = in_.book;
+    Storage& storage = in_.core.storage;
+    // The menu names the state that the server has; this one waits until an upload delivers it.
+    book.waitingState = state == book.state ? std::nullopt : std::optional(state);
+    storage.saveData(book.key(book_key::stateToUpload), static_cast<int>(state));
+    if (const auto genre = in_.core.profile.currentEditGenre())
+        storage.saveData(book.key(book_key::genreToUpload), *genre);
+}
+
+void Stories::chooseGenre(std::string_view genre) {
+    in_.core.profile.currentEditGenre.set(genre);
+    in_.core.profile.updateProfile();
+    if (in_.book.isOpen()) in_.core.storage.saveData(in_.book.key(book_key::genreToUpload), genre);
+}
+
+std::optional<std::string> Stories::authorsGenre() const {
+    Storage& storage = in_.core.storage;
+    if (auto waiting = storage.loadData(in_.book.key(book_key::genreToUpload))) return waiting;
+    return storage.loadData(in_.book.key(book_key::genre));
+}
+
+void Stories::loadWaitingState() {
+    const auto stored = in_.core.storage.loadData(in_.book.key(book_key::stateToUpload));
+    in_.book.waitingState.reset();
+    if (stored) in_.book.waitingState = toBookState(Value(stored));
+    takeWaitingGenre();
+}
+
+void Stories::takeWaitingGenre() {
+    // A login replaces the profile, and the genre in it, with the server's copy.
+    if (const auto genre = in_.core.storage.loadData(in_.book.key(book_key::genreToUpload)))
+        in_.core.profile.currentEditGenre.set(*genre);
+}
+
+void Stories::takeDeliveredState(BookState delivered, const std::optional<std::string>& genre) {
+    OpenBook& book = in_.book;
+    Storage& storage = in_.core.storage;
+    book.stateDelivered(delivered);
+    storage.saveData(book.key(book_key::state), static_cast<int>(delivered));
+    // A choice made while the upload was out, or a check's withdrawal, waits for the next one.
+    const std::string waiting = book.key(book_key::stateToUpload);
+    const auto stillWaiting = storage.loadData(waiting);
+    if (stillWaiting && toBookState(Value(stillWaiting)) != delivered) {
+        book.waitingState = toBookState(Value(stillWaiting));
+    } else {
+        storage.deleteFileAndBackup(waiting);
+    }
+    if (genre) {
+        storage.saveData(book.key(book_key::genre), *genre);
+        if (storage.loadData(book.key(book_key::genreToUpload)) == genre)
+            storage.deleteFileAndBackup(book.key(book_key::genreToUpload));
+    }
     // The state row names the state that the server has.
     in_.ports.sideMenus.redrawLeftMenu();
 }

@@ -1,4 +1,6 @@
 #include "author_books.h"
+#include "engine/stories.h"
+#include "online/catalogue/catalogue.h"
 #include "script/text.h"
 
 namespace moon::test {
@@ -160,6 +162,109 @@ TEST_F(Publication, AStateThatTheServerNeverGotWaitsWithTheStateItHasOnShow) {
     app.answerAlert("OK");
     swipeLeftMenuOpen(app);
     EXPECT_TRUE(app.shows("Снять с тестирования")) << app.describeScreen();
+}
+
+class WaitingState : public Publication {
+protected:
+    WaitingState() {
+        bookOnServer().state = stand_in::Book::kTesting;
+        bookOnServer().genre = "horror";
+        bookOnServer().pages = kReady;
+        app.openAsAuthor(kReady);
+        openFromOwnList();
+    }
+
+    /// As the author does after a restart: the server's entry gives the state and the genre.
+    void openFromOwnList() {
+        m().catalogue.lastAllBooksCommand = ListCommand::MyBooks;
+        m().catalogue.showMyBooks();
+        app.wait(4s);
+        app.tap(kTestBookName);
+        app.tapImage("write.png");
+        if (app.alert() && app.shows("С устройства")) app.answerAlert("С устройства");
+        ASSERT_TRUE(app.waitUntil([&] { return m().book.canEdit && app.shows("Комната 1."); }))
+            << app.describeScreen();
+    }
+
+    /// Publishes with another genre while every upload is dropped.
+    void publishUnheard() {
+        server.inject(Fault::Drop, kUpload, TestServer::kAlways);
+        choose(app, {"Жанр: Ужасы", "Симулятор"});
+        app.tap("Снять с тестирования");
+        answer({"Публиковать", "Проверили", "Полностью", "Помогает", "OK"});
+        ASSERT_TRUE(waitForAlert(kStateWaits));
+        app.answerAlert("Ок");
+    }
+
+    /// The password is not kept on this device: the author gives it again.
+    void killAndRestart() {
+        app.crashAndRestart();
+        m().account.email = "ann@example.com";
+        m().account.pass = "secret";
+    }
+
+    bool menuShows(std::string_view row) {
+        swipeLeftMenuOpen(app);
+        const bool shown = app.shows(row);
+        if (!shown) ADD_FAILURE() << app.describeScreen();
+        app.press(Key::Back);
+        app.wait(1s);
+        return shown;
+    }
+};
+
+TEST_F(WaitingState, OutlivesAKillWithItsGenreAndIsSentWithTheNextUpload) {
+    ASSERT_NO_FATAL_FAILURE(publishUnheard());
+    killAndRestart();
+    app.tap("Выйти в меню");
+    ASSERT_NO_FATAL_FAILURE(openFromOwnList());
+    // What the server has.
+    EXPECT_TRUE(menuShows("Снять с тестирования")) << app.describeScreen();
+
+    server.heal();
+    choose(app, {"Сохранить на сервер"});
+    ASSERT_TRUE(waitForAlert("Сохранено на сервер."));
+    app.answerAlert("OK");
+    EXPECT_EQ(server.requests(kUpload).back().field("state"), "2");
+    EXPECT_EQ(bookOnServer().state, stand_in::Book::kPublished);
+    EXPECT_EQ(bookOnServer().genre, "simulator");
+    EXPECT_TRUE(menuShows("Снять с публикации")) << app.describeScreen();
+
+    // Delivered once: nothing waits any more, and a continued book knows what the server has.
+    killAndRestart();
+    EXPECT_EQ(m().storage.loadData(storyNameOf(kBook) + book_key::stateToUpload), std::nullopt);
+    EXPECT_EQ(m().storage.loadData(storyNameOf(kBook) + book_key::genreToUpload), std::nullopt);
+    app.tap("Продолжить");
+    app.wait(3s);
+    EXPECT_TRUE(menuShows("Снять с публикации")) << app.describeScreen();
+}
+
+TEST_F(WaitingState, AContinuedBookShowsTheServersStateAndSendsTheWaitingOne) {
+    ASSERT_NO_FATAL_FAILURE(publishUnheard());
+    killAndRestart();
+    app.tap("Продолжить");
+    ASSERT_TRUE(app.waitFor("Комната 1.")) << app.describeScreen();
+    EXPECT_TRUE(menuShows("Снять с тестирования")) << app.describeScreen();
+    // As a login since does, which puts the server's copy of the profile in place.
+    m().profile.currentEditGenre.clear();
+    server.heal();
+    choose(app, {"Сохранить на сервер"});
+    ASSERT_TRUE(waitForAlert("Сохранено на сервер."));
+    EXPECT_EQ(bookOnServer().state, stand_in::Book::kPublished);
+    EXPECT_EQ(bookOnServer().genre, "simulator");
+}
+
+TEST_F(WaitingState, ADraftThatADeadEndMadeWaitsOverAKill) {
+    addDeadEnd(m(), 1);
+    m().stories.saveStory(Save::Hard);
+    choose(app, {"Снять с тестирования"});
+    answer({"Ясно", "Ок"});
+    killAndRestart();
+    app.tap("Выйти в меню");
+    ASSERT_NO_FATAL_FAILURE(openFromOwnList());
+    choose(app, {"Сохранить на сервер"});
+    ASSERT_TRUE(waitForAlert("Сохранено на сервер."));
+    EXPECT_EQ(bookOnServer().state, stand_in::Book::kInProgress);
 }
 
 TEST_F(Publication, AWaitingStateGivesWayToTheDraftThatADeadEndMakes) {

@@ -49,6 +49,7 @@ TEST(StoredKeys, EveryKeyThatTheAppStoresHasItsRule) {
         {"firstLaunch", wholeNumber(0)},
         {"totalTimeInApp", wholeNumber(0)},
         {"sv_version", wholeNumber(0)},
+        {"waitingRequests", shaped(Shape::List)},
         // A book's keys.
         {"story7", shaped(Shape::Pages)},
         {"story7_part3", shaped(Shape::List)},
@@ -63,6 +64,8 @@ TEST(StoredKeys, EveryKeyThatTheAppStoresHasItsRule) {
         {"story7cover", anyText},
         {"story7coverToUpload", anyText},
         {"story7genre", text},
+        {"story7stateToUpload", wholeNumber(0, 2)},
+        {"story7genreToUpload", text},
         {"story7likes", text},
         {"story7dislikes", text},
         {"story7storyViews", text},

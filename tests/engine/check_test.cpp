@@ -61,6 +61,62 @@ TEST_F(Checking, ADeadEndBehindPlainAnswersWithdrawsTheBook) {
     EXPECT_FALSE(app->check.forbidPublication());
 }
 
+TEST_F(Checking, SaysThatTheBookIsADraftAgainOnlyOfOneThatWasOffered) {
+    constexpr std::string_view kWithdrawn = "Публикация отменена, квест переведен в режим черновика.";
+    const struct {
+        BookState state;
+        std::optional<BookState> waiting;
+        bool withdrawn;
+    } cases[] = {
+        {BookState::InProgress, std::nullopt, false},
+        {BookState::Testing, std::nullopt, true},
+        {BookState::Published, std::nullopt, true},
+        {BookState::InProgress, BookState::Testing, true},
+        {BookState::Published, BookState::InProgress, true},
+    };
+    for (const auto& [state, waiting, withdrawn] : cases) {
+        app.setPages(chainOfPages(25));
+        addAnswer(4, R"({"id": 26, "text": "в яму"})");
+        app->book.state = state;
+        app->book.waitingState = waiting;
+        const std::string report = app->check.lookForMissing();
+        EXPECT_THAT(report, HasSubstr("должны приводить обратно к первой странице!")) << report;
+        EXPECT_EQ(report.find(kWithdrawn) != std::string::npos, withdrawn) << static_cast<int>(state);
+        // A second check finds a draft, whatever the server still has.
+        EXPECT_EQ(app->check.lookForMissing().find(kWithdrawn), std::string::npos);
+    }
+}
+
+TEST_F(Checking, SaysThatEmptyPagesDoNotCountWhereTheyAreWhyTooFewAreFound) {
+    constexpr std::string_view kEmptyPages = "Пустые страницы не считаются";
+    const auto emptied = [](std::string book) {
+        for (int page = 2; page <= 24; ++page) {
+            const std::string text = "\"text\":\"Страница " + std::to_string(page) + "\"";
+            book.replace(book.find(text), text.size(), "\"text\":\"\"");
+        }
+        return book;
+    };
+    const struct {
+        std::string book;
+        bool saysSo;
+    } cases[] = {
+        {emptied(chainOfPages(24)), true},
+        {chainOfPages(5), false},
+        // An answer to a page that does not exist is not an empty page.
+        {R"([{"id":1,"text":"Начало","answers":[{"id":7,"text":"дальше"}]}])", false},
+    };
+    for (const auto& [book, saysSo] : cases) {
+        app.setPages(book);
+        const std::string report = app->check.lookForMissing();
+        EXPECT_THAT(report, HasSubstr("Напишите больше 10 страниц"));
+        EXPECT_EQ(report.find(kEmptyPages) != std::string::npos, saysSo) << report;
+    }
+    // A page that keeps the text that a new page is given counts as empty too.
+    app.setPages(chainOfPages(5));
+    app->book.page(3).setText(app.core().texts.DEFAULT_TEXT);
+    EXPECT_THAT(app->check.lookForMissing(), HasSubstr(kEmptyPages));
+}
+
 TEST_F(Checking, DeadEndsBehindAConditionOrALinkForbidNothing) {
     app.setPages(chainOfPages(25));
     addAnswer(4, R"({"id": 26, "need": [3]})");

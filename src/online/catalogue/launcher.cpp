@@ -83,8 +83,7 @@ void Launcher::storeEntry(const CatalogueEntry& entry) {
     store(book_key::currentPage, m.book.currentPage);
     store(book_key::tab, m.book.tab);
 
-    m.profile.currentEditGenre.set(m.book.canEdit ? m.storage.loadData(m.book.key(book_key::genre))
-                                                  : std::nullopt);
+    m.profile.currentEditGenre.set(m.book.canEdit ? m.stories.authorsGenre() : std::nullopt);
     if (entry.freeviews) m.profile.freeviews.set(entry.freeviews);
     m.profile.updateProfile();
 }

@@ -40,6 +40,8 @@ void Connectivity::concludeOnline() {
         m.notices.animate_new_announce(m.Rus("Подключение к Интернету установлено"));
     }
     tellOpenBook();
+    // A mark or a comment that a kill or a lost connection cut off gets its chance.
+    m.server.readers.sendWaiting();
 }
 
 void Connectivity::concludeOffline() {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "answer_books.h"
 #include "online/catalogue/catalogue.h"
 #include "online/server/reader_requests.h"
@@ -109,6 +111,115 @@ TEST_F(CatalogueBook, TheReviewBoxAndItsRowLieOverNoRating) {
         app.press(Key::Escape);
         EXPECT_TRUE(app.inputs().empty());
     }
+}
+
+/// A mark or a review whose request is out when the app is killed.
+class RequestOverAKill : public CatalogueBook {
+protected:
+    /// The request never reaches the server; the next start finds it well, unless `stillAway`.
+    void tapAndKill(std::string_view entry, const std::string& path, bool stillAway = false) {
+        server.inject(Fault::Drop, path, TestServer::kAlways);
+        app.tap(entry);
+        app.wait(1s);
+        if (!stillAway) server.heal();
+        app.crashAndRestart();
+    }
+
+    bool waits() { return app.m().storage.loadData("waitingRequests").has_value(); }
+};
+
+TEST_F(RequestOverAKill, AMarkIsSentOnceAtTheNextChanceAndNeverPaidTwice) {
+    const struct {
+        std::string_view tap;
+        std::string path;
+        bool liked;
+        bool superLiked;
+        int superLikesLeft;
+    } cases[] = {
+        {"Нравится", "try_create_like", true, false, 1},
+        {"Супер!", "try_create_like", true, true, 0},
+        {"Плохо", "try_create_dislike", false, false, 1},
+    };
+    for (const auto& [tap, path, liked, superLiked, superLikesLeft] : cases) {
+        SCOPED_TRACE(tap);
+        app.m().storage.saveData(storyNameOf(book) + book_key::like, 0);
+        app.m().storage.saveData(storyNameOf(book) + book_key::superLike, 0);
+        app.m().profile.superLikesCount.set(1);
+        app.m().profile.updateProfile();
+        app.openAsReader(pages, book);
+        const std::size_t before = server.requests(path).size();
+        EXPECT_EQ(app.m().storage.loadData("waitingRequests"), std::nullopt);
+        ASSERT_NO_FATAL_FAILURE(tapAndKill(tap, path));
+
+        // The next start finds the server: what waits goes out once, and stays paid for once.
+        ASSERT_EQ(server.requests(path).size(), before + 2);
+        ASSERT_FALSE(server.library.marks.empty());
+        EXPECT_EQ(server.library.marks.back().liked, liked);
+        EXPECT_EQ(server.library.marks.back().superLiked, superLiked);
+        EXPECT_EQ(app.m().profile.superLikesCount(), superLikesLeft);
+        EXPECT_FALSE(waits());
+        app.restart();
+        app.wait(2min);
+        EXPECT_EQ(server.requests(path).size(), before + 2);
+    }
+}
+
+TEST_F(RequestOverAKill, AMarkWaitsOverAStartWithoutTheServerAndIsTakenBackWhenTheServerRefusesIt) {
+    ASSERT_NO_FATAL_FAILURE(tapAndKill("Супер!", "try_create_like", true));
+    // The server stays away through the next start and the checks that follow it.
+    app.wait(3min);
+    EXPECT_TRUE(server.library.marks.empty());
+    EXPECT_EQ(app.alert(), nullptr) << app.describeScreen();
+    EXPECT_TRUE(waits());
+
+    server.heal();
+    server.answerWith({.status = 403, .body = "Forbidden"}, "try_create_like");
+    app.wait(2min);
+    EXPECT_FALSE(waits());
+    EXPECT_EQ(app.m().profile.superLikesCount(), 1);
+    EXPECT_EQ(stored(book_key::superLike), "0");
+}
+
+TEST_F(RequestOverAKill, AReviewIsSentAtTheNextChanceUnlessTheServerListsItAlready) {
+    const auto listed = [this](const std::string& review) {
+        return std::count_if(server.library.comments.begin(), server.library.comments.end(),
+                             [&](const auto& c) { return c.text == review; });
+    };
+    // The server takes the review and its answer never comes; or, as far as the device can tell,
+    // it never arrived.
+    for (const bool arrived : {true, false}) {
+        SCOPED_TRACE(arrived);
+        const std::string review = arrived ? "Отличный квест" : "Хороший квест";
+        app.openAsReader(pages, book);
+        server.inject(Fault::Hold, "try_create_comment");
+        app.tap("Написать отзыв");
+        app.wait(1s);
+        ASSERT_FALSE(app.inputs().empty());
+        app.type(review);
+        app.tapImage("save.png");
+        EXPECT_TRUE(waits());
+        if (!arrived) std::erase_if(server.library.comments, [&](const auto& c) { return c.text == review; });
+        app.crashAndRestart();
+        EXPECT_EQ(listed(review), 1);
+        EXPECT_FALSE(waits());
+        app.restart();
+        app.wait(2min);
+        EXPECT_EQ(listed(review), 1);
+    }
+}
+
+TEST_F(CatalogueBook, ASuperLikeThatGivesUpComesBackWithItsPrice) {
+    server.inject(Fault::Drop, "try_create_like", TestServer::kAlways);
+    app.tap("Супер!");
+    ASSERT_TRUE(app.waitUntil([&] { return app.alert() && app.shows("Ошибка createNewSuperLike"); }, 60s));
+    app.answerAlert("OK");
+    EXPECT_EQ(app.m().profile.superLikesCount(), 1);
+    EXPECT_EQ(stored(book_key::superLike), "0");
+    EXPECT_FALSE(app.m().storage.loadData("waitingRequests"));
+    server.heal();
+    app.restart();
+    app.wait(2min);
+    EXPECT_TRUE(server.library.marks.empty()) << "given up, it is not sent later";
 }
 
 TEST_F(CatalogueBook, WithNoSuperLikeLeftAPackIsBoughtFirst) {

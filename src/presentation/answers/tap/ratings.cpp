@@ -73,11 +73,12 @@ void dislike(Main& m, const AnswerButton& button) {
 void superLike(Main& m, const SharedButton& button) {
     if (m.profile.superLikesCount() <= 0) return offerPacks(m, button);
 
+    // Stored in this order, a kill between two steps never leaves the super-like paid for and unsent.
+    if (const auto book = m.book.bookId()) m.server.readers.createNewLike(*book, Like::Super);
     m.book.superLike = 1;
     m.storage.saveData(m.book.key(book_key::superLike), 1);
-    m.profile.superLikesCount.add(-1);
-    if (const auto book = m.book.bookId()) m.server.readers.createNewLike(*book, Like::Super);
     setLike(m, 1);
+    m.profile.superLikesCount.add(-1);
 
     m.pipeline.goAway(Leaving::Flash);
     showRatedPage(m, *button);

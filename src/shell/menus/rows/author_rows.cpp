@@ -24,7 +24,7 @@ void showCurrentPage(Main& m) {
 void enterAuthorMode(Main& m) {
     m.progress.stopEffects();
     m.book.canEdit = true;
-    m.profile.currentEditGenre.setIfAbsent(m.storage.loadData(m.book.key(book_key::genre)));
+    m.profile.currentEditGenre.setIfAbsent(m.stories.authorsGenre());
     // What a reader saw may be a translation; the author edits the own text.
     if (m.book.loaded() == Loaded::Translation) {
         m.stories.loadStoryFromHard();
@@ -136,8 +136,7 @@ MenuRows selectGenreAuthorSelectFunc(Main& m) {
 MenuRows selectGenreAuthorFunc(Main& m) {
     MenuRows rows = backIfStacked(m);
     addGenres(m, rows, [&m](std::string_view genre) {
-        m.profile.currentEditGenre.set(genre);
-        m.profile.updateProfile();
+        m.stories.chooseGenre(genre);
         m.stories.saveStory();
         m.side_menu.returnPreviousLayoutFunc();
     });

@@ -74,6 +74,13 @@ public:
         return handler();
     }
 
+    /// Whether the screen itself has the key: no dialog blocks it and no window, box or menu that was
+    /// lent it is still open. The other keys that act on the screen ask this first.
+    bool screenHasTheKey() {
+        forgetClosedWindows();
+        return !blocked() && windows_.empty();
+    }
+
     /// Gives the key to a window, box or menu opened over the screen, for as long as it exists,
     /// whatever screen is drawn beneath it. What is opened later lies on top of it.
     void lendTo(Owner window, BackHandler handler) {

@@ -31,7 +31,7 @@ bool AppListeners::onKeyEvent(const KeyEvent& event) {
     if (event.phase != KeyPhase::Up) return false;
     if (event.key == Key::Back || event.key == Key::Escape) return !m.back.press();
     // What lies on top takes the key, as it takes the back key.
-    if (event.key == Key::Tab && m.back.screenHasTheKey()) m.side_menu.show();
+    if (event.key == Key::Tab && m.back.screenTakesOtherKeys()) m.side_menu.show();
     return event.key == Key::Tab;
 }
 

@@ -9,6 +9,7 @@
 #include "menu_driver.h"
 #include "online/catalogue/catalogue.h"
 #include "shell/busy_lock.h"
+#include "shell/forms/forms.h"
 #include "shell/menus/rows/builders.h"
 #include "support/app/with_server.h"
 
@@ -282,6 +283,43 @@ TEST_F(LibraryMenu, OpensTheGroupAndEndsTheApp) {
     EXPECT_THAT(app.openedUrls(), ElementsAre(m.settings.groupLink));
     choose(app, {"Выход", "Да"});
     EXPECT_TRUE(m.system.exitRequested());
+}
+
+TEST(LeftMenu, ATurnKeepsTheListThatWasOpen) {
+    const struct {
+        std::string_view name;
+        AppSetup setup;
+        std::function<void(TestApp&)> open;
+        std::string_view seen;
+    } cases[] = {
+        {"the genres from the registration form", library(),
+         [](TestApp& app) {
+             app.m().forms.showLoginWindow(AccountForm::Registration);
+             app.wait(1s);
+             app.tapImage("world-md.png");
+         },
+         "Фэнтези"},
+        {"the font sizes over a page", singleBook(kBook),
+         [](TestApp& app) { choose(app, {"Размер шрифта"}); }, "Гигантский"},
+    };
+    for (const auto& [name, setup, open, seen] : cases) {
+        SCOPED_TRACE(name);
+        TestApp app(setup);
+        open(app);
+        ASSERT_TRUE(app.shows(seen)) << app.describeScreen();
+        const std::vector<std::string> rows = menuTexts(app);
+        for (const Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+            app.turn(orientation);
+            app.wait(1s);
+            EXPECT_TRUE(isOpen(app.m().side_menu));
+            EXPECT_EQ(menuTexts(app), rows);
+        }
+        // Its way back still leads to where the list was opened from.
+        app.tap("Назад");
+        app.wait(1s);
+        EXPECT_TRUE(isOpen(app.m().side_menu));
+        EXPECT_FALSE(app.shows(seen)) << app.describeScreen();
+    }
 }
 
 /// Page 1 names page 2 as the right menu.

@@ -8,6 +8,7 @@
 #include "engine/variables.h"
 #include "menu_driver.h"
 #include "online/catalogue/catalogue.h"
+#include "presentation/page/page_screen.h"
 #include "shell/busy_lock.h"
 #include "shell/forms/forms.h"
 #include "shell/menus/rows/builders.h"
@@ -59,6 +60,40 @@ TEST_F(SingleBookMenu, GoesToTheFontSizesAndBackAndKeepsTheChosenSize) {
 
     app.restart();
     EXPECT_EQ(app.findText("Зал").fontSize(), 48);
+}
+
+/// How much of the texts that hold `words` lies within the view, in content units of height.
+double heightOnShow(const Node& node, std::string_view words, const Bounds& view) {
+    double height = 0;
+    if (const Text text = node.as<Text>(); text && text.text().find(words) != std::string::npos) {
+        const Bounds bounds = text.contentBounds();
+        height += std::max(0.0, std::min(bounds.bottom, view.bottom) - std::max(bounds.top, view.top));
+    }
+    for (const Node& child : node.as<Group>().children()) height += heightOnShow(child, words, view);
+    return height;
+}
+
+TEST(LeftMenu, ANewFontSizeKeepsThePartOfTheTextOnShow) {
+    std::string text;
+    for (int line = 1; line <= 80; ++line) text += "Строка " + std::to_string(line) + ".\\n";
+    TestApp app(singleBook(R"([{"id": 1, "text": "Порог", "answers": [{"id": 2, "text": "Войти"}]},
+        {"id": 2, "text": ")" +
+                           text + R"(", "answers": [{"id": 1, "text": "Выйти"}]}])"));
+    app.tap("Войти");
+    const auto textOnShow = [&] {
+        const ScrollView& view = app.m().page.view().scrollView;
+        return heightOnShow(view, "Строка", view.contentBounds()) / view.height();
+    };
+    choose(app, {"Размер шрифта", "Гигантский"});
+    app.wheel({360, 640}, 1e6);
+    ASSERT_LT(app.m().page.view().scrollView.contentPosition().y, -3000)
+        << "the text reaches far below the screen";
+
+    for (const char* size : {"Крошечный", "Микроскопический", "Гигантский"}) {
+        SCOPED_TRACE(size);
+        choose(app, {"Размер шрифта", size});
+        EXPECT_GT(textOnShow(), 0.5);
+    }
 }
 
 TEST_F(SingleBookMenu, MusicGoesOffInPlaceAndComesOnAtTheFirstPage) {

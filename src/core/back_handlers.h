@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -70,15 +71,26 @@ public:
     bool press() {
         forgetClosedWindows();
         const BackHandler handler =
-            blocked() || windows_.empty() ? backButtonFunction : windows_.back().second;
+            blocked() || windows_.empty() ? backButtonFunction : windows_.back().handler;
         return handler();
+    }
+
+    /// Whether the other keys that act on the screen, such as Tab, reach it: no dialog blocks the key
+    /// and every window, box or menu that was lent it and is still open lets them through.
+    bool screenTakesOtherKeys() {
+        forgetClosedWindows();
+        return !blocked() && std::ranges::all_of(windows_, [](const Lent& window) {
+            return window.otherKeys == OtherKeys::PassThrough;
+        });
     }
 
     /// Gives the key to a window, box or menu opened over the screen, for as long as it exists,
     /// whatever screen is drawn beneath it. What is opened later lies on top of it.
-    void lendTo(Owner window, BackHandler handler) {
+    /// A side menu lets the other keys through to the screen; a window or box keeps them.
+    enum class OtherKeys { Kept, PassThrough };
+    void lendTo(Owner window, BackHandler handler, OtherKeys otherKeys = OtherKeys::Kept) {
         forgetClosedWindows();
-        windows_.emplace_back(std::move(window), std::move(handler));
+        windows_.push_back({std::move(window), std::move(handler), otherKeys});
     }
 
     /// Gives the key to a screen. Under an overlay that has blocked it, the key stays blocked.
@@ -91,12 +103,18 @@ public:
 
 private:
     bool blocked() const { return backButtonFunction == blocker_; }
+    struct Lent {
+        Owner window;
+        BackHandler handler;
+        OtherKeys otherKeys;
+    };
+
     void forgetClosedWindows() {
-        std::erase_if(windows_, [](const auto& window) { return window.first.gone(); });
+        std::erase_if(windows_, [](const Lent& window) { return window.window.gone(); });
     }
 
     BackHandler blocker_ = [] {};
-    std::vector<std::pair<Owner, BackHandler>> windows_;
+    std::vector<Lent> windows_;
 };
 
 }  // namespace moon

@@ -1,5 +1,6 @@
 #include "shell/app_listeners.h"
 
+#include "core/back_handlers.h"
 #include "core/core.h"
 #include "core/main.h"
 #include "core/ui/relayout.h"
@@ -29,7 +30,8 @@ bool AppListeners::onKeyEvent(const KeyEvent& event) {
     }
     if (event.phase != KeyPhase::Up) return false;
     if (event.key == Key::Back || event.key == Key::Escape) return !m.back.press();
-    if (event.key == Key::Tab) m.side_menu.show();
+    // What lies on top takes the key, as it takes the back key.
+    if (event.key == Key::Tab && m.back.screenTakesOtherKeys()) m.side_menu.show();
     return event.key == Key::Tab;
 }
 

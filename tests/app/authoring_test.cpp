@@ -188,7 +188,8 @@ TEST_F(Authoring, AnAccountWhosePasswordWasNotKeptLogsInAgainAndIsBackInTheBook)
     ann.restartAndContinue();
     choose(ann, {"Закрыть квест"});
     ann.answerAlert("Сохранить");
-    EXPECT_TRUE(ann.waitFor("Логин и пароль не совпадают")) << ann.describeScreen();
+    EXPECT_TRUE(ann.waitFor("Пароль не сохранился на этом устройстве")) << ann.describeScreen();
+    EXPECT_FALSE(ann.shows("Логин и пароль не совпадают"));
     EXPECT_TRUE(server.requests("try_update_book").empty());
 
     ann.tap("Войти");

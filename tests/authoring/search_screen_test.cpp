@@ -161,12 +161,18 @@ TEST_F(SearchScreenTest, ATurnKeepsWhatWasTypedAndSwitched) {
     flipSwitch("Игнорировать ответы");
     fill(Sample, "Кот");
     fill(PageList, "2");
+    app.inputs().at(PageList).setSelection({0, 0});
     for (const Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
         app.turn(orientation);
         app.wait(1s);
         ASSERT_TRUE(isOpen());
         EXPECT_EQ(app.inputs().at(Sample).text(), "Кот");
         EXPECT_EQ(app.inputs().at(PageList).text(), "2");
+        // The caret stays where it was, so typing goes on there.
+        ASSERT_TRUE(app.inputs().at(PageList).hasFocus());
+        app.type("3");
+        EXPECT_EQ(app.inputs().at(PageList).text(), "32");
+        app.backspace();
     }
     app.tapImage("search-button.png");
     EXPECT_TRUE(app.shows("Всего найдено вхождений - 1\nВ том числе:\nВ блоке text - 1"))

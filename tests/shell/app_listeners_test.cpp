@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "authoring/author_books.h"
 #include "core/back_handlers.h"
+#include "core/ui/dialogs.h"
+#include "shell/support/emergency_help.h"
+#include "shell/support/network_diagnosis.h"
 
 namespace moon::test {
 namespace {
@@ -38,6 +43,42 @@ TEST(Keys, TabOpensTheLeftMenuOnItsRelease) {
     EXPECT_TRUE(app->events.send({.key = Key::Tab, .phase = KeyPhase::Up}));
     app.wait(1s);
     EXPECT_TRUE(isOpen(app.m().side_menu));
+}
+
+TEST(Keys, TabLeavesTheSideMenuShutUnderWhatLiesOnTop) {
+    struct OnTop {
+        std::string_view name;
+        std::function<void(TestApp&)> open;
+        std::function<void(TestApp&)> close;
+    };
+    const auto tapping = [](std::string_view text) { return [text](TestApp& app) { app.tap(text); }; };
+    const OnTop kOnTop[] = {
+        {"the network diagnosis", [](TestApp& app) { app.m().diagnosis.networkDiagWindow(); },
+         [](TestApp& app) {
+             ASSERT_TRUE(app.waitFor("Диагностика завершена"));
+             app.tap("Ok");
+             app.wait(1s);
+             app.tap("Закрыть");
+         }},
+        {"the emergency help", [](TestApp& app) { app.m().emergency.emergencyDialog(); }, tapping("Закрыть")},
+        {"a dialog", [](TestApp& app) { app.m().dialogs.showMessage({.header = "Привет"}); }, tapping("Ок")},
+    };
+    for (const OnTop& onTop : kOnTop) {
+        SCOPED_TRACE(onTop.name);
+        TestApp app(singleBook(corridor(2)));
+        onTop.open(app);
+        app.wait(1s);
+        app.press(Key::Tab);
+        app.wait(1s);
+        EXPECT_FALSE(isOpen(app.m().side_menu));
+
+        // Once it has gone, the key is the screen's again.
+        ASSERT_NO_FATAL_FAILURE(onTop.close(app));
+        app.wait(1s);
+        app.press(Key::Tab);
+        app.wait(1s);
+        EXPECT_TRUE(isOpen(app.m().side_menu));
+    }
 }
 
 TEST(Keys, EscapeClosesAnOpenSideMenuAndLeavesTheScreenBeneathAlone) {

@@ -72,6 +72,11 @@ TEST_F(Diagnosis, TheVerdictFollowsFromTheThreeProbes) {
         EXPECT_EQ(app.m().server.serverNotAvailable, serverNotAvailable);
         app.tap("Ok");
         expectDot("Сервер Квестов", probes[2] == '+' ? kGreen : kRed);
+        // The window itself says so too, also when drawn again.
+        app.turn(probes == "+++" ? Orientation::Landscape : Orientation::Portrait);
+        app.wait(1s);
+        EXPECT_TRUE(app.shows("Диагностика завершена")) << app.describeScreen();
+        EXPECT_FALSE(app.shows("Идет диагностика"));
         app.tap("Закрыть");
     }
 }

@@ -91,8 +91,8 @@ SearchParams SearchForm::params() const {
             .keysBlocks = blocks.empty() ? std::nullopt : std::optional(std::move(blocks))};
 }
 
-void SearchForm::takeOver(const SearchForm& old) const {
-    TypedInputs::of(old.parent_).restoreInto(parent_);
+void SearchForm::takeOver(const SearchForm& old, const TypedInputs& typed) const {
+    typed.restoreInto(parent_);
     wholeWords_.setOn(old.wholeWords_.isOn());
     ignorePages_.setOn(old.ignorePages_.isOn());
     ignoreAnswers_.setOn(old.ignoreAnswers_.isOn());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "authoring/search/search.h"
+#include "core/ui/typed_inputs.h"
 #include "platform/controls/sheet_controls.h"
 #include "platform/controls/text_input.h"
 #include "platform/timers.h"
@@ -26,8 +27,9 @@ public:
     /// What the form holds now. An empty box is a parameter left out.
     SearchParams params() const;
 
-    /// Takes what was typed and switched in a form of the same screen drawn before.
-    void takeOver(const SearchForm& old) const;
+    /// Takes what was switched in a form of the same screen drawn before, and what was typed there
+    /// as `typed` noted it, the caret among it.
+    void takeOver(const SearchForm& old, const TypedInputs& typed) const;
 
 private:
     void drawBoxes(Main& m, const Group& parent);

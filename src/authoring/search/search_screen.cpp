@@ -42,16 +42,19 @@ void SearchScreen::searchInQuestInterface() {
 }
 
 void SearchScreen::keep() {
-    onShow_ = static_cast<bool>(searchGroup_);
+    // Before the page beneath is drawn anew, which takes the keyboard from the box that had it.
+    kept_.reset();
+    if (searchGroup_) kept_ = TypedInputs::of(searchGroup_);
 }
 
 void SearchScreen::bringBack() {
-    if (!std::exchange(onShow_, false) || !searchGroup_) return;
+    const std::optional<TypedInputs> typed = std::exchange(kept_, std::nullopt);
+    if (!typed || !searchGroup_) return;
     const bool changed = changedPages_;
     const Group old = std::exchange(searchGroup_, {});
     const SearchForm filled = form_;
     searchInQuestInterface();
-    form_.takeOver(filled);
+    form_.takeOver(filled, *typed);
     changedPages_ = changed;
     old.remove();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "authoring/search/search_form.h"
 #include "core/back_handlers.h"
 #include "core/ui/relayout.h"
@@ -37,7 +39,8 @@ private:
     Group coveredPage_;
     const BackHandler closeByKey_ = [this] { close(); };
     BackHandler keptBackHandler_;
-    bool onShow_ = false;
+    /// What was typed when a relayout began, while the screen was on show.
+    std::optional<TypedInputs> kept_;
     bool changedPages_ = false;
 };
 

@@ -24,7 +24,8 @@ TypedInputs TypedInputs::of(const Group& screen) {
     TypedInputs typed;
     for (const TextInput& input : inputsOf(screen)) {
         if (input.hasFocus()) typed.focused = typed.inputs.size();
-        typed.inputs.push_back({.text = input.text(), .visible = input.visible()});
+        typed.inputs.push_back(
+            {.text = input.text(), .visible = input.visible(), .selection = input.selection()});
     }
     return typed;
 }
@@ -33,6 +34,7 @@ void TypedInputs::restoreInto(const Group& screen) const {
     const std::vector<TextInput> inputs = inputsOf(screen);
     for (std::size_t i = 0; i < std::min(inputs.size(), this->inputs.size()); ++i) {
         inputs[i].setText(this->inputs[i].text);
+        inputs[i].setSelection(this->inputs[i].selection);
         // Hidden by whatever covers the screen, which shows them again as it goes.
         inputs[i].setVisible(this->inputs[i].visible);
         if (focused == i) inputs[i].focus();

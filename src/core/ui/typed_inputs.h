@@ -14,6 +14,7 @@ struct TypedInputs {
     struct Input {
         std::string text;
         bool visible = true;
+        Selection selection;
     };
     std::vector<Input> inputs;
     std::optional<std::size_t> focused;

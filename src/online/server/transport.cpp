@@ -84,7 +84,8 @@ HttpRequest Transport::unprefixed(std::string_view path, const form::Fields& fie
 }
 
 void Transport::send(ServerRequest request) {
-    if (request.asAccount && m.account.email && !m.account.pass) return askToLogInAgain();
+    if (request.asAccount && m.account.email && !m.account.pass)
+        return askToLogInAgain(LoginLost::PasswordNotKept);
     request.hold = m.busy.holder();
     attempt(std::make_shared<const ServerRequest>(std::move(request)));
 }
@@ -119,7 +120,7 @@ Callback Transport::announceDropped() const {
     return [this] { m.notices.animate_new_announce(" подключение прервано "); };
 }
 
-void Transport::askToLogInAgain() {
+void Transport::askToLogInAgain(LoginLost why) {
     // The same e-mail is offered, and an author goes back to the book afterwards.
     const LoginAgain again{.email = m.account.email.value_or(""),
                            .book = m.book.canEdit ? m.book.bookId() : std::nullopt};
@@ -133,7 +134,9 @@ void Transport::askToLogInAgain() {
     m.busy.lockOut(callersHold());
     m.dialogs.showMessage({
         .header = m.Rus("Ошибка"),
-        .text = m.Rus("Логин и пароль не совпадают. Пожалуйста, войдите в аккаунт ещё раз."),
+        .text = why == LoginLost::PasswordNotKept
+                    ? m.Rus("Пароль не сохранился на этом устройстве. Пожалуйста, войдите в аккаунт ещё раз.")
+                    : m.Rus("Логин и пароль не совпадают. Пожалуйста, войдите в аккаунт ещё раз."),
         .answers = {{.text = m.Rus("Войти"), .afterClose = logIn},
                     {.text = m.Rus("Отмена"), .afterClose = [this] { m.mainMenu.showMainMenu(); }}},
     });

@@ -111,8 +111,13 @@ public:
     /// For `onDropped`: a toast that says so.
     Callback announceDropped() const;
 
-    /// The server does not know the account: the user may log in again, or go to the main menu.
-    void askToLogInAgain();
+    /// Why the account must log in again.
+    enum class LoginLost {
+        Refused,         ///< The server does not know the e-mail and password.
+        PasswordNotKept  ///< The device has not kept the password since the last run.
+    };
+    /// The user may log in again, or go to the main menu.
+    void askToLogInAgain(LoginLost why = LoginLost::Refused);
 
     /// Gives up over an answer of no use, which the alert offers to show.
     void refuseAnswer(std::string operation, const std::string& text, Callback then) const;

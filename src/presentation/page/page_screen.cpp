@@ -1,6 +1,7 @@
 #include "presentation/page/page_screen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "authoring/navigator/navigator.h"
 #include "authoring/top_controls.h"
@@ -161,6 +162,11 @@ void PageScreen::bringBack() {
 
 void PageScreen::redrawPage(Arrival kind) {
     const ShowPageOptions again = drawnAgain(kind);
+    // A new font size makes the text longer or shorter, so the same offset would show another part.
+    if (const double height = view_->scrollView.scrollSize().height;
+        height > 0 && again.id && again.id->page == view_->id) {
+        readShare_ = ReadShare{.page = view_->id, .share = -view_->scrollView.contentPosition().y / height};
+    }
     keepWhatIsOpen();
     m.pipeline.showPageNew(AskedBy::Reader, again);
 }
@@ -224,8 +230,21 @@ bool PageScreen::drawPageFunc(const PageDrawArgs& args) {
     if (!m.answers.nowLetsSelectImage()) drawPictureArea(m, view);
     drawControlsAndAnswers(view);
 
-    if (args.scroll && !m.answers.nowLetsSelectImage()) view->scrollView.scrollTo({.y = args.scroll->y});
+    const auto readShare = std::exchange(readShare_, std::nullopt);
+    if (args.scroll && !m.answers.nowLetsSelectImage()) {
+        restoreScroll(
+            *view, *args.scroll,
+            readShare && readShare->page == view->id ? std::optional(readShare->share) : std::nullopt);
+    }
     return true;
+}
+
+void PageScreen::restoreScroll(const PageView& view, Point scroll, std::optional<double> readShare) const {
+    const ScrollView& scrollView = view.scrollView;
+    double y = readShare ? -*readShare * scrollView.scrollSize().height : scroll.y;
+    // An offset beyond the end of a shorter draw would show nothing of it.
+    if (y < 0) y = std::max(y, scrollView.clamped({0, y}).y);
+    scrollView.scrollTo({.y = y});
 }
 
 void PageScreen::drawControlsAndAnswers(const std::shared_ptr<PageView>& view) {

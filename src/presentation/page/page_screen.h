@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/ui/relayout.h"
 #include "presentation/page/page_view.h"
@@ -19,7 +20,8 @@ public:
     void bringBack() override;
 
     /// Draws the page on show again without its calculations. The boxes, editors and navigator open
-    /// on it open again over the new draw, with what was typed into them.
+    /// on it open again over the new draw, with what was typed into them, and the part of its text
+    /// that was on show stays on show, however the new draw's length differs.
     void redrawPage(Arrival kind);
 
     /// Begins a new view, with its panel.
@@ -37,9 +39,18 @@ private:
     void keepWhatIsOpen();
     void offerToScripts();
     void drawControlsAndAnswers(const std::shared_ptr<PageView>& view);
+    /// Scrolls a page that comes in instantly to where the old draw was, within the new one's ends.
+    void restoreScroll(const PageView& view, Point scroll, std::optional<double> readShare) const;
+
+    /// How far down a page drawn again had been scrolled, as a share of all that it held.
+    struct ReadShare {
+        PageId page;
+        double share;
+    };
 
     Main& m;
     std::shared_ptr<PageView> view_ = std::make_shared<PageView>();
+    std::optional<ReadShare> readShare_;
     bool onShow_ = false;
 };
 

@@ -31,6 +31,11 @@ void LeftMenu::fill(MenuLayout layout) {
     setRows(std::move(rows));
 }
 
+void LeftMenu::restoreList() {
+    // Drawn again for the new metrics, such as the sizes of the font size rows.
+    if (const auto kept = std::exchange(keptLayout_, std::nullopt)) fill(*kept);
+}
+
 void LeftMenu::redraw() {
     if (layout_) applyLayout(*layout_);
 }

@@ -38,9 +38,14 @@ public:
 
 private:
     bool canSwipe() const override;
+    void keepList() override { keptLayout_ = layout_; }
+    void restoreList() override;
     void fill(MenuLayout layout);
 
     std::optional<MenuLayout> layout_;
+    /// The layout that was out when a relayout began: what the reader chose, such as a list of
+    /// genres, outlasts the screen beneath being drawn again.
+    std::optional<MenuLayout> keptLayout_;
 };
 
 }  // namespace moon

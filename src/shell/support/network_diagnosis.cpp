@@ -23,6 +23,7 @@ constexpr std::size_t kServerRow = 2;
 void NetworkDiagnosis::networkDiagWindow() {
     if (window_.isOpen()) return;
     results_.fill(Result::Waiting);
+    finished_ = false;
     window_.open([this](const Group& content) { draw(content); });
     // Whatever screen lies beneath, the key closes the window alone.
     m.back.lendTo(window_.owner(), [this] { close(); });
@@ -33,13 +34,13 @@ void NetworkDiagnosis::networkDiagWindow() {
 
 void NetworkDiagnosis::draw(const Group& content) {
     const ScreenMetrics& screen = m.screen;
-    Text::create(content, {.text = m.Rus("Идет диагностика..."),
-                           .x = screen.centerX,
-                           .y = 3 * screen.shx,
-                           .width = 0.8 * screen.sw,
-                           .anchor = anchor::kTop,
-                           .fontSize = 1.25 * screen.defaultFontSize,
-                           .align = Align::Center});
+    title_ = Text::create(content, {.text = title(),
+                                    .x = screen.centerX,
+                                    .y = 3 * screen.shx,
+                                    .width = 0.8 * screen.sw,
+                                    .anchor = anchor::kTop,
+                                    .fontSize = 1.25 * screen.defaultFontSize,
+                                    .align = Align::Center});
 
     const Group rows = Group::create(content);
     const double radius = 2.5 * screen.swx;
@@ -59,6 +60,10 @@ void NetworkDiagnosis::draw(const Group& content) {
 
     window_.addButton(
         m.Rus("Закрыть"), [this] { close(); }, 0.1);
+}
+
+std::string NetworkDiagnosis::title() const {
+    return m.Rus(finished_ ? "Диагностика завершена" : "Идет диагностика...");
 }
 
 void NetworkDiagnosis::paintDot(std::size_t row) const {
@@ -99,6 +104,8 @@ void NetworkDiagnosis::giveVerdict() {
     if (any(Result::Answered)) verdict = "Связь с серверами успешно установлена.";
     if (any(Result::BalancePage))
         verdict = "Связь с серверами не установлена. Попробуйте проверить свой баланс";
+    finished_ = true;
+    title_.setText(title());
 
     const auto coverInputsAgain = [this] {
         if (window_.isOpen()) m.zr_interface.hideAllNativeObjects();

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "platform/http.h"
 #include "platform/scene/shapes.h"
+#include "platform/scene/text.h"
 #include "shell/cover_window.h"
 
 namespace moon {
@@ -25,6 +27,8 @@ private:
     void draw(const Group& content);
     void probe(std::size_t row);
     void record(std::size_t row, const std::optional<HttpAnswer>& answer);
+    /// Says whether the probes are under way or have all been heard.
+    std::string title() const;
     void paintDot(std::size_t row) const;
     void giveVerdict();
     void close();
@@ -34,6 +38,8 @@ private:
     CoverWindow window_{m, 5, Color::grey(0.15)};
     std::array<Result, kProbes> results_{};
     std::array<Circle, kProbes> dots_;
+    Text title_;
+    bool finished_ = false;
     Lifetime probing_;
 };
 

@@ -33,6 +33,13 @@ TEST_F(OwnBooks, ADoubleClickStartsOneNewBook) {
     EXPECT_FALSE(m().busy.menuLock());
 }
 
+TEST_F(OwnBooks, InEnglishATileCountsLikesAndDislikesInOneForm) {
+    m().core.CURRENT_LANGUAGE = "en";
+    ASSERT_NO_FATAL_FAILURE(showList());
+    const std::string info = app.findText("\nLike: ").text();
+    EXPECT_NE(info.find("\nLike: 0\nDislike: 0"), std::string::npos) << info;
+}
+
 TEST_F(OwnBooks, ANewBookOpenedToReadSaysWhyItCannotBeAndKeepsTheList) {
     ASSERT_NO_FATAL_FAILURE(showList());
     app.tap("Начать новую книгу");

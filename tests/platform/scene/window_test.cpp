@@ -114,6 +114,42 @@ TEST_F(Window, AnInputBesideTheScreenCanBePrimedBetweenKeys) {
     EXPECT_THAT(heard, ElementsAre("[д]", "[а]", "]", "[\n]"));
 }
 
+TEST_F(Window, EveryLineBreakKeyBreaksTheLineOfABoxAndOnlyControlMakesItSend) {
+    const auto box = focusedInput({.lines = InputLines::Multiple});
+    int submitted = 0;
+    box.onInput([&](const InputEvent& event) { submitted += event.phase == InputPhase::Submitted ? 1 : 0; });
+    const struct {
+        int key;
+        QString text;
+        Qt::KeyboardModifiers modifiers;
+    } lineBreaks[] = {
+        {Qt::Key_Return, "\r", {}},
+        {Qt::Key_Return, "\r", Qt::ShiftModifier},
+        {Qt::Key_Enter, "\r", Qt::KeypadModifier},
+        // A line feed, as some keyboards and typing tools send.
+        {0x0a, "\n", {}},
+    };
+    for (const auto& [key, text, modifiers] : lineBreaks) {
+        type("a");
+        hit(key, text, modifiers);
+    }
+    EXPECT_EQ(box.text(), "a\na\na\na\n");
+    EXPECT_EQ(submitted, 0);
+
+    hit(Qt::Key_Return, "\r", Qt::ControlModifier);
+    hit(0x0a, "\n", Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "a\na\na\na\n");
+    EXPECT_EQ(submitted, 2);
+
+    const auto field = focusedInput({});
+    field.onInput(
+        [&](const InputEvent& event) { submitted += event.phase == InputPhase::Submitted ? 1 : 0; });
+    type("b");
+    hit(0x0a, "\n");
+    EXPECT_EQ(field.text(), "b");
+    EXPECT_EQ(submitted, 3);
+}
+
 TEST_F(Window, AnInputVetsOnlyWhatTheUserAdds) {
     const auto number = focusedInput({.type = InputType::Number});
     type("4x2");

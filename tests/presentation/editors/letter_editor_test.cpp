@@ -91,6 +91,13 @@ TEST_F(LetterEditorScreen, TypesBeforeTheTappedLetterAndSavesIntoTheBox) {
     EXPECT_EQ(box.text(), "Штоф");
 }
 
+TEST_F(LetterEditorScreen, TypingGoesAtOnceToTheCaretThatTheFirstLetterShows) {
+    EXPECT_EQ(app.findText("Ш").color(), (Color{1, 0, 0}));
+    app.type("Ж");
+    app.tapImage("icon-save.png");
+    EXPECT_EQ(box.text(), "ЖШкаф");
+}
+
 TEST_F(LetterEditorScreen, TheBackKeyCancelsTheEditAndLeavesThePageAlone) {
     app.tap(app.findText("ф"));
     app.type("т");

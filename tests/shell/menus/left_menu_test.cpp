@@ -8,7 +8,9 @@
 #include "engine/variables.h"
 #include "menu_driver.h"
 #include "online/catalogue/catalogue.h"
+#include "presentation/page/page_screen.h"
 #include "shell/busy_lock.h"
+#include "shell/forms/forms.h"
 #include "shell/menus/rows/builders.h"
 #include "support/app/with_server.h"
 
@@ -58,6 +60,40 @@ TEST_F(SingleBookMenu, GoesToTheFontSizesAndBackAndKeepsTheChosenSize) {
 
     app.restart();
     EXPECT_EQ(app.findText("Зал").fontSize(), 48);
+}
+
+/// How much of the texts that hold `words` lies within the view, in content units of height.
+double heightOnShow(const Node& node, std::string_view words, const Bounds& view) {
+    double height = 0;
+    if (const Text text = node.as<Text>(); text && text.text().find(words) != std::string::npos) {
+        const Bounds bounds = text.contentBounds();
+        height += std::max(0.0, std::min(bounds.bottom, view.bottom) - std::max(bounds.top, view.top));
+    }
+    for (const Node& child : node.as<Group>().children()) height += heightOnShow(child, words, view);
+    return height;
+}
+
+TEST(LeftMenu, ANewFontSizeKeepsThePartOfTheTextOnShow) {
+    std::string text;
+    for (int line = 1; line <= 80; ++line) text += "Строка " + std::to_string(line) + ".\\n";
+    TestApp app(singleBook(R"([{"id": 1, "text": "Порог", "answers": [{"id": 2, "text": "Войти"}]},
+        {"id": 2, "text": ")" +
+                           text + R"(", "answers": [{"id": 1, "text": "Выйти"}]}])"));
+    app.tap("Войти");
+    const auto textOnShow = [&] {
+        const ScrollView& view = app.m().page.view().scrollView;
+        return heightOnShow(view, "Строка", view.contentBounds()) / view.height();
+    };
+    choose(app, {"Размер шрифта", "Гигантский"});
+    app.wheel({360, 640}, 1e6);
+    ASSERT_LT(app.m().page.view().scrollView.contentPosition().y, -3000)
+        << "the text reaches far below the screen";
+
+    for (const char* size : {"Крошечный", "Микроскопический", "Гигантский"}) {
+        SCOPED_TRACE(size);
+        choose(app, {"Размер шрифта", size});
+        EXPECT_GT(textOnShow(), 0.5);
+    }
 }
 
 TEST_F(SingleBookMenu, MusicGoesOffInPlaceAndComesOnAtTheFirstPage) {
@@ -282,6 +318,43 @@ TEST_F(LibraryMenu, OpensTheGroupAndEndsTheApp) {
     EXPECT_THAT(app.openedUrls(), ElementsAre(m.settings.groupLink));
     choose(app, {"Выход", "Да"});
     EXPECT_TRUE(m.system.exitRequested());
+}
+
+TEST(LeftMenu, ATurnKeepsTheListThatWasOpen) {
+    const struct {
+        std::string_view name;
+        AppSetup setup;
+        std::function<void(TestApp&)> open;
+        std::string_view seen;
+    } cases[] = {
+        {"the genres from the registration form", library(),
+         [](TestApp& app) {
+             app.m().forms.showLoginWindow(AccountForm::Registration);
+             app.wait(1s);
+             app.tapImage("world-md.png");
+         },
+         "Фэнтези"},
+        {"the font sizes over a page", singleBook(kBook),
+         [](TestApp& app) { choose(app, {"Размер шрифта"}); }, "Гигантский"},
+    };
+    for (const auto& [name, setup, open, seen] : cases) {
+        SCOPED_TRACE(name);
+        TestApp app(setup);
+        open(app);
+        ASSERT_TRUE(app.shows(seen)) << app.describeScreen();
+        const std::vector<std::string> rows = menuTexts(app);
+        for (const Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+            app.turn(orientation);
+            app.wait(1s);
+            EXPECT_TRUE(isOpen(app.m().side_menu));
+            EXPECT_EQ(menuTexts(app), rows);
+        }
+        // Its way back still leads to where the list was opened from.
+        app.tap("Назад");
+        app.wait(1s);
+        EXPECT_TRUE(isOpen(app.m().side_menu));
+        EXPECT_FALSE(app.shows(seen)) << app.describeScreen();
+    }
 }
 
 /// Page 1 names page 2 as the right menu.

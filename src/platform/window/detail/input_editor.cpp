@@ -45,6 +45,8 @@ private:
 
     void showText(const QString& text) override { field_.setText(text); }
 
+    void breakLine() override {}
+
     void select(qsizetype anchor, qsizetype caret) override {
         field_.setSelection(static_cast<int>(anchor), static_cast<int>(caret - anchor));
     }
@@ -83,6 +85,8 @@ private:
 
     void showText(const QString& text) override { box_.setPlainText(text); }
 
+    void breakLine() override { box_.insertPlainText(QStringLiteral("\n")); }
+
     void select(qsizetype anchor, qsizetype caret) override {
         QTextCursor cursor = box_.textCursor();
         cursor.setPosition(static_cast<int>(anchor));
@@ -112,9 +116,20 @@ qsizetype sharedLength(Iterator a, Iterator b, qsizetype most) {
     return std::mismatch(a, a + most, b).first - a;
 }
 
+/// Return, the keypad's Enter, and the line feed that some keyboards and tools send in their place,
+/// which the editors would otherwise drop.
+bool breaksLine(const QKeyEvent& key) {
+    const bool lineFeed = key.text() == u"\n" || key.text() == u"\r";
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || lineFeed;
+}
+
+/// A line sends its text; a box sends only with Control, and takes the others as a new line.
 bool submits(const QKeyEvent& key, InputLines lines) {
-    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-    return enter && (lines == InputLines::Single || key.modifiers().testFlag(Qt::ControlModifier));
+    return breaksLine(key) && (lines == InputLines::Single || key.modifiers().testFlag(Qt::ControlModifier));
+}
+
+bool isEditorsOwnLineBreak(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
 }  // namespace
@@ -219,8 +234,14 @@ bool InputEditor::eventFilter(QObject*, QEvent* event) {
     }
     // A listener may have set the text since the last key, and the next can come before an update.
     if (type == QEvent::KeyPress || type == QEvent::InputMethod) followDraft();
-    if (type != QEvent::KeyPress || !submits(*static_cast<QKeyEvent*>(event), input_.lines())) return false;
-    input_.userSubmits();
+    if (type != QEvent::KeyPress) return false;
+    const auto& key = *static_cast<const QKeyEvent*>(event);
+    if (submits(key, input_.lines())) {
+        input_.userSubmits();
+        return true;
+    }
+    if (!breaksLine(key) || isEditorsOwnLineBreak(key) || input_.lines() == InputLines::Single) return false;
+    breakLine();
     return true;
 }
 

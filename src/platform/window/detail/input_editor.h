@@ -26,6 +26,8 @@ protected:
     virtual void showText(const QString& text) = 0;
     virtual void select(qsizetype anchor, qsizetype caret) = 0;
     virtual void style(const TextInputOptions& options) = 0;
+    /// Puts a line break in place of the selection, as Return does in a box.
+    virtual void breakLine() = 0;
 
     /// The widget's signals call these.
     void textChanged();

@@ -29,6 +29,8 @@ public:
         group_ = m.zr_interface.newGroupOnLayer(InterfaceKit::kTopLayer);
         lendBackKey();
         draw();
+        // The first letter shows the caret, so typing goes there from the start.
+        keyBox_.focus();
         return group_;
     }
 

@@ -111,7 +111,8 @@ void Drawer::show() {
 void Drawer::takeTheKey() {
     // The key closes the menu, and leaves alone what lies beneath.
     whileOut_.renew();
-    m.back.lendTo(whileOut_, [this] { hide(); });
+    m.back.lendTo(
+        whileOut_, [this] { hide(); }, BackHandlers::OtherKeys::PassThrough);
 }
 
 void Drawer::slideOpen(const Glide& glide, const Glide& dimming) {
@@ -148,6 +149,7 @@ void Drawer::settle(State state) {
 
 void Drawer::keep() {
     keptOut_ = state_ == State::Opening || state_ == State::Shown;
+    if (keptOut_) keepList();
 }
 
 void Drawer::bringBack() {
@@ -157,6 +159,7 @@ void Drawer::bringBack() {
         settle(State::Hidden);
     }
     if (!group_) return;
+    if (keptOut_) restoreList();
     draw();
     if (!std::exchange(keptOut_, false)) return;
     bringOut(State::Shown);

@@ -33,7 +33,8 @@ public:
     /// Where the circle button of the present rows rests on the screen. Nothing when they have none.
     std::optional<Bounds> circleButtonBounds() const;
 
-    /// A menu that is out is drawn anew and stays out, with the rows of the page drawn meanwhile.
+    /// A menu that is out is drawn anew and stays out, with the rows of the page drawn meanwhile,
+    /// unless it showed rows of its own choosing: see `keepList`.
     void keep() override;
     void bringBack() override;
 
@@ -44,6 +45,12 @@ protected:
     Main& m;
 
 private:
+    /// For a menu that is out as the relayout begins: notes the list that it shows.
+    virtual void keepList() {}
+    /// Before a kept menu comes back: fills it again with the list that `keepList` noted, in place of
+    /// what the screen drawn anew beneath it has applied.
+    virtual void restoreList() {}
+
     /// Whether a swipe from the edge may open the menu now.
     virtual bool canSwipe() const = 0;
 

@@ -1,6 +1,7 @@
 #include "editing.h"
 #include "presentation/answers/answers.h"
 #include "presentation/page/page_screen.h"
+#include "shell/menus/left_menu.h"
 #include "support/app/with_server.h"
 
 namespace moon::test {
@@ -235,7 +236,9 @@ TEST_F(AnswerEditor, TheBoxAndItsRowStayHiddenUnderASideMenuThroughADialog) {
     ASSERT_TRUE(app.box().visible());
     EXPECT_TRUE(app.shows("Copy1"));
 
-    app.press(Key::Tab);
+    // Dragged out from the edge: Tab goes to the box, which lies on top.
+    app.m().side_menu.show();
+    app.wait(1s);
     EXPECT_FALSE(app.box().visible());
     EXPECT_FALSE(app.shows("Copy1"));
     app.m().dialogs.showMessage({.text = "Вопрос", .answers = {{.text = "Ок"}}});

@@ -17,9 +17,9 @@ Value decoder(Lua& lua, json::Form form) {
     });
 }
 
-std::string encodePlain(const Args& args) {
-    return json::encode2(args[0],
-                         args[1]["indent"].truthy() ? json::Layout::Indented : json::Layout::Compact);
+std::string encodePlain(Lua& lua, const Args& args) {
+    return json::encodeForScript(lua, args[0], json::Form::Plain,
+                                 args[1]["indent"].truthy() ? json::Layout::Indented : json::Layout::Compact);
 }
 
 /// Takes the depth at which the value lies, then the depth limit.
@@ -32,8 +32,10 @@ Value copy2(const Args& args) {
 
 void openHelpers(Lua& lua) {
     const Table codec = lua.globals().ensureTable("json");
-    codec.set("encode", lua.function([](const Args& args) { return json::encode(args[0]); }));
-    codec.set("encode2", lua.function(encodePlain));
+    codec.set("encode", lua.function([&lua](const Args& args) {
+        return json::encodeForScript(lua, args[0], json::Form::Escaped);
+    }));
+    codec.set("encode2", lua.function([&lua](const Args& args) { return encodePlain(lua, args); }));
     codec.set("decode", decoder(lua, json::Form::Escaped));
     codec.set("decode2", decoder(lua, json::Form::Plain));
 

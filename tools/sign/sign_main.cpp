@@ -11,7 +11,7 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "sign-module keygen KEY_FILE        writes a new secret key and prints its public key\n"
+    "sign-module keygen KEY_FILE             writes a new secret key and prints its public key\n"
     "sign-module sign KEY_FILE NAME MODULE   prints the module signed to run under NAME";
 
 int fail(std::string_view reason) {

@@ -49,8 +49,6 @@ void Dialogs::request(Request request) {
 }
 
 void Dialogs::requestOldestWaiting() {
-    // One that came meanwhile keeps its place, and the waiting ones come after it.
-    if (active_) return;
     std::erase_if(addMessage_, [](const Request& waiting) { return waiting.options.owner.gone(); });
     if (addMessage_.empty()) return;
     Request oldest = std::move(addMessage_.front());

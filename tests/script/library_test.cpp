@@ -192,6 +192,8 @@ constexpr LongWalk kLongWalks[] = {
     {"JsonEncodeTags", "s = ('+'):rep(8e6)", "json.encode2({s, json.encode(s)})"},
     {"JsonDecode", "s = '[' .. ('1,'):rep(1e7) .. '1]'", "json.decode(s)"},
     {"Sort", "t = {} for i = 1, 3e5 do t[i] = -i end", "table.sort(t)"},
+    {"Copy", "t, s = {}, {} for i = 1, 2e6 do t[i] = s end", "table.copy2(t)"},
+    {"Count", "t = {} for i = 1, 8e6 do t[i] = i end", "table.count(t)"},
     {"Tostring", "s = ('x'):rep(6e7)", "tostring(s)"},
 };
 

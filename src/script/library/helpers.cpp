@@ -25,7 +25,8 @@ std::string encodePlain(Lua& lua, const Args& args) {
 /// Takes the depth at which the value lies, then the depth limit.
 Value copy2(const Args& args) {
     const double depth = args[1].toNumber().value_or(0);
-    return table::copy2(args[0], clampedInt(args[2].toNumber().value_or(table::kCopyDepthLimit) - depth));
+    return table::copy2ForScript(args[0],
+                                 clampedInt(args[2].toNumber().value_or(table::kCopyDepthLimit) - depth));
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ void openHelpers(Lua& lua) {
     const Table tables = lua.globals().ensureTable("table");
     tables.set("copy2", lua.function(copy2));
     tables.set("compare", lua.function([](const Args& args) { return table::compare(args[0], args[1]); }));
-    tables.set("count", lua.function([](const Args& args) { return table::count(args[0]); }));
+    tables.set("count", lua.function([](const Args& args) { return table::countForScript(args[0]); }));
     tables.set("up", lua.function([](const Args& args) {
         return table::up(args.table(0), clampedInt(args.number(1)));
     }));

@@ -38,6 +38,12 @@ const unsigned char* bytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
+/// What a signature covers. The length of the name comes first, so that no other pair of a name and
+/// a code gives the same bytes.
+std::string signedBytes(std::string_view name, std::string_view code) {
+    return std::to_string(name.size()).append(":").append(name).append(code);
+}
+
 }  // namespace
 
 ModuleKeys ModuleKeys::generate() {
@@ -48,16 +54,19 @@ ModuleKeys ModuleKeys::generate() {
     return {toHex(publicKey), toHex(secretKey)};
 }
 
-std::optional<std::string> signModule(std::string_view code, std::string_view secretKey) {
+std::optional<std::string> signModule(std::string_view name, std::string_view code,
+                                      std::string_view secretKey) {
     startSodium();
     const auto key = fromHex<crypto_sign_SECRETKEYBYTES>(secretKey);
     if (!key) return std::nullopt;
     Bytes<crypto_sign_BYTES> signature{};
-    crypto_sign_detached(signature.data(), nullptr, bytesOf(code), code.size(), key->data());
+    const std::string message = signedBytes(name, code);
+    crypto_sign_detached(signature.data(), nullptr, bytesOf(message), message.size(), key->data());
     return std::string(kSignatureMark).append(toHex(signature)).append("\n").append(code);
 }
 
-std::optional<std::string_view> verifyModule(std::string_view signedText, std::string_view publicKey) {
+std::optional<std::string_view> verifyModule(std::string_view signedText, std::string_view name,
+                                             std::string_view publicKey) {
     startSodium();
     const std::size_t lineEnd = signedText.find('\n');
     if (!signedText.starts_with(kSignatureMark) || lineEnd == std::string_view::npos) return std::nullopt;
@@ -66,7 +75,8 @@ std::optional<std::string_view> verifyModule(std::string_view signedText, std::s
     const auto key = fromHex<crypto_sign_PUBLICKEYBYTES>(publicKey);
     const std::string_view code = signedText.substr(lineEnd + 1);
     if (!signature || !key) return std::nullopt;
-    if (crypto_sign_verify_detached(signature->data(), bytesOf(code), code.size(), key->data()) != 0)
+    const std::string message = signedBytes(name, code);
+    if (crypto_sign_verify_detached(signature->data(), bytesOf(message), message.size(), key->data()) != 0)
         return std::nullopt;
     return code;
 }

@@ -38,12 +38,16 @@ std::string encodeEntries(const Table& list, int first, int last);
 /// Plain JSON.
 std::string encode2(const Value& value, Layout layout = Layout::Compact);
 
+enum class Form { Escaped, Plain };
+
+/// For a script that asks for JSON: it is written no further once the script has to end, since the
+/// script never gets the text then. The app's own texts never stop short.
+std::string encodeForScript(Lua& lua, const Value& value, Form form, Layout layout = Layout::Compact);
+
 /// Reads the escaped form. Nil for a text that is not JSON.
 Value decode(Lua& lua, std::string_view text);
 /// Reads plain JSON. Nil for a text that is not JSON.
 Value decode2(Lua& lua, std::string_view text);
-
-enum class Form { Escaped, Plain };
 
 struct Decoded {
     struct Error {

@@ -27,6 +27,7 @@ struct Output {
     using Ch = char;
 
     void Put(char character) {
+        if (calledOff || (watchdog && lookedAtTheClock())) return;
         if (form == Form::Escaped) {
             for (const auto& [plain, tag] : kTags) {
                 if (character == plain) return void(text += tag);
@@ -44,8 +45,20 @@ struct Output {
         }
     }
 
+    /// For a script's call, now and then. The script never gets what is written after a stop.
+    bool lookedAtTheClock() {
+        constexpr std::size_t kBytesPerLook = 64 << 10;
+        if (++unwatched < kBytesPerLook) return false;
+        unwatched = 0;
+        calledOff = watchdog->overdue();
+        return calledOff;
+    }
+
     Form form;
     std::string text;
+    detail::Watchdog* watchdog = nullptr;
+    std::size_t unwatched = 0;
+    bool calledOff = false;
 };
 
 /// The keys of a table that JSON can hold, in the order in which they are written.
@@ -107,6 +120,11 @@ public:
 
 private:
     void writeAndPop() {
+        // What is left of a large table is not walked.
+        if (output_.calledOff) {
+            lua_pop(L, 1);
+            return writeNull();
+        }
         switch (lua_type(L, -1)) {
             case LUA_TNIL: writeNull(); break;
             case LUA_TBOOLEAN: sink_.Bool(lua_toboolean(L, -1)); break;
@@ -188,8 +206,8 @@ private:
     detail::TableWalk walk_{kMaxDepth};
 };
 
-std::string write(const Value& value, Form form, Layout layout) {
-    Output output{.form = form};
+std::string write(const Value& value, Form form, Layout layout, detail::Watchdog* watchdog = nullptr) {
+    Output output{.form = form, .watchdog = watchdog};
     if (layout == Layout::Indented) {
         rapidjson::PrettyWriter<Output> sink(output);
         sink.SetIndent(' ', kIndent);
@@ -216,6 +234,10 @@ std::string encodeEntries(const Table& list, int first, int last) {
 
 std::string encode2(const Value& value, Layout layout) {
     return write(value, Form::Plain, layout);
+}
+
+std::string encodeForScript(Lua& lua, const Value& value, Form form, Layout layout) {
+    return write(value, form, layout, &detail::Stack::stateOf(lua).watchdog);
 }
 
 std::string escape(std::string_view plain) {

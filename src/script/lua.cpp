@@ -68,7 +68,7 @@ CallResult load(State& state, std::string_view text, const std::string& chunkNam
     if (!pushed) return {.error = "no environment"};
     const detail::Watchdog::Run run(state.watchdog);
     const bool failed = lua_load(state.L, nextPiece, &text, chunkName.c_str()) != 0;
-    if (state.watchdog.stopped()) return {.error = state.watchdog.stopped()};
+    if (state.watchdog.stopped()) return {.error = state.watchdog.stopped(), .stopped = true};
     if (failed) return {.error = Stack::pop(state).textForm()};
     lua_pushvalue(state.L, pushed.index);
     lua_setfenv(state.L, -2);

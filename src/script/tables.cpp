@@ -23,9 +23,29 @@ bool calledOff(const Table& table) {
     return state && state->watchdog.overdue();
 }
 
+/// Looks at the clock every few thousand entries, for work done for a script.
+class ScriptWatch {
+public:
+    explicit ScriptWatch(bool watching) : watching_(watching) {}
+
+    bool calledOff(const Table& table) {
+        constexpr std::size_t kEntriesPerLook = 4096;
+        if (!watching_ || calledOff_ || ++entries_ < kEntriesPerLook) return calledOff_;
+        entries_ = 0;
+        calledOff_ = moon::calledOff(table);
+        return calledOff_;
+    }
+
+private:
+    bool watching_;
+    bool calledOff_ = false;
+    std::size_t entries_ = 0;
+};
+
 class Copier {
 public:
-    explicit Copier(int depthLimit) : walk_(std::min(depthLimit, table::kCopyDepthLimit) + 1) {}
+    explicit Copier(int depthLimit, bool forScript = false)
+        : walk_(std::min(depthLimit, table::kCopyDepthLimit) + 1), watch_(forScript) {}
 
     Table copy(const Table& source) {
         if (!walk_.enter(source.identity())) {
@@ -40,7 +60,7 @@ public:
         allEntries(source, [&](const Value& key, const Value& value) {
             target.set(key, value.isTable() ? Value(copy(value.asTable())) : value);
             ++count;
-            return true;
+            return !watch_.calledOff(source);
         });
         walk_.leave(source.identity(), count);
         return target;
@@ -48,8 +68,20 @@ public:
 
 private:
     detail::TableWalk walk_;
+    ScriptWatch watch_;
     std::unordered_map<const void*, Table> copies_;
 };
+
+int countEntries(const Value& value, bool forScript) {
+    const Table table = value.asTable();
+    ScriptWatch watch(forScript);
+    int count = 0;
+    allEntries(table, [&](const Value&, const Value& entry) {
+        count += entry.truthy();
+        return !watch.calledOff(table);
+    });
+    return count;
+}
 
 /// Calls `visit` once for the table and for each table nested in it, until it returns false.
 template <typename Visit>
@@ -89,6 +121,11 @@ Value table::copy2(const Value& value, int depthLimit) {
 
 Table table::copy2(const Table& table, int depthLimit) {
     return table ? Copier(depthLimit).copy(table) : table;
+}
+
+Value table::copy2ForScript(const Value& value, int depthLimit) {
+    const Table table = value.asTable();
+    return table ? Value(Copier(depthLimit, true).copy(table)) : value;
 }
 
 bool table::compare(const Value& part, const Value& whole) {
@@ -152,12 +189,11 @@ bool table::allNamed(const Table& table,
 }
 
 int table::count(const Value& value) {
-    int count = 0;
-    allEntries(value.asTable(), [&](const Value&, const Value& entry) {
-        count += entry.truthy();
-        return true;
-    });
-    return count;
+    return countEntries(value, false);
+}
+
+int table::countForScript(const Value& value) {
+    return countEntries(value, true);
 }
 
 Table table::up(const Table& list, int position) {

@@ -18,6 +18,9 @@ inline constexpr int kCopyDepthLimit = 1000;
 /// below `depthLimit` are shared. A table inside itself becomes the copy inside itself.
 Value copy2(const Value& value, int depthLimit = kCopyDepthLimit);
 Table copy2(const Table& table, int depthLimit = kCopyDepthLimit);
+/// The same for a script that asks for a copy: it is given up half done once the script has to
+/// end, as the script never gets it then. The app's own copies are always whole.
+Value copy2ForScript(const Value& value, int depthLimit);
 
 /// True when both are tables and every entry of `part` equals the entry of `whole` under the same
 /// key, nested tables being compared in the same way. `whole` may hold more.
@@ -25,6 +28,8 @@ bool compare(const Value& part, const Value& whole);
 
 /// The number of entries that are not false; 0 for anything but a table.
 int count(const Value& value);
+/// The same for a script, given up once the script has to end.
+int countForScript(const Value& value);
 
 /// The number of list entries before the first gap, which `#` may count past.
 int lengthBeforeGap(const Table& list);

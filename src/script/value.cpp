@@ -91,7 +91,7 @@ CallResult Value::call(const Values& arguments) const {
     const int argumentCount = static_cast<int>(arguments.size());
 
     const detail::Watchdog::Run run(state.watchdog);
-    if (state.watchdog.overdue()) return {.error = state.watchdog.stopped()};
+    if (state.watchdog.overdue()) return {.error = state.watchdog.stopped(), .stopped = true};
     if (!lua_checkstack(L, argumentCount + LUA_MINSTACK)) return {.error = "stack overflow"};
     Stack::push(state, *this);
     for (const Value& argument : arguments) Stack::push(state, argument);
@@ -103,6 +103,7 @@ CallResult Value::call(const Values& arguments) const {
     CallResult result;
     if (state.watchdog.stopped()) {
         result.error = state.watchdog.stopped();
+        result.stopped = true;
     } else if (failed) {
         result.error = Stack::read(state, -1).textForm();
     } else {

@@ -196,6 +196,8 @@ struct CallResult {
     Values values;
     /// In the interpreter's form: `[chunk]:line: message`.
     std::optional<std::string> error;
+    /// Set when a broken limit ended the call, and with it every call around it.
+    bool stopped = false;
 
     bool ok() const { return !error; }
     Value first() const { return values.empty() ? Value() : values.front(); }

@@ -1,3 +1,5 @@
+#include <time.h>
+
 #include "lua_fixture.h"
 #include "script/json.h"
 
@@ -62,6 +64,17 @@ TEST_F(Library, TheReplacedFunctionsKeepTheirMeaning) {
         {"after(table.sort, {'b', 'c', 'a'})", R"(0,["a","b","c"])"},
         {"after(table.sort, {1, 3, 2}, function(a, b) return a > b end)", "0,[3,2,1]"},
         {"unpack({1, 2, 3}, 2)", "2,3"},
+        {"table.concat({1, 'a', 2.5}, ', '), table.concat({'a', 'b', 'c'}, 4, 2, 3)", R"("1, a, 2.5","b4c")"},
+        {"table.concat({}, 'x'), table.concat({'a'}, 'x', 3, 2), table.concat({'a', 'b'}, nil)",
+         R"("","","ab")"},
+        {"('aBc1'):upper(), ('aBc1'):lower(), ('ab\\0c'):reverse(), utf8.reverse('ёж!')",
+         R"("ABC1","abc1","c\u0000ba","!жё")"},
+        {"string.format('%5.1f|%-3d|%x|%5s|%.2s|%%|%c%c', 3.14159, 7, 255, 'ab', 'xyz', 65, 0)",
+         R"("  3.1|7  |ff|   ab|xy|%|A")"},
+        {"string.format('%q', 'a\"\\\\\\n\\r\\0b'), string.format('%10s', ('y'):rep(100)) == ('y'):rep(100)",
+         R"("\"a\\\"\\\\\\\n\\r\\000b\"",true)"},
+        {"os.date('!%Y-%m-%d %H:%M:%S %', 0), os.date('!%Y\\0%m', 0), os.date('!*t', 86400).day",
+         R"("1970-01-01 00:00:00 %","1970",2)"},
         {"('ab'):rep(3), ('ab'):rep(-1), (''):rep(2^28 + 1), (''):rep(2^31 - 1)", R"("ababab","","","")"},
         {"string.gfind == string.gmatch", "true"},
         {"xpcall(function() return 1, 2 end, error)", "true,1,2"},
@@ -70,6 +83,19 @@ TEST_F(Library, TheReplacedFunctionsKeepTheirMeaning) {
         {"pcall(coroutine.wrap(function() error('a', 0) end))", R"(false,"a")"},
     };
     for (const auto& [expression, expected] : kCases) EXPECT_EQ(results(expression), expected) << expression;
+
+    const std::pair<const char*, const char*> kErrors[] = {
+        {"table.concat({1, {}})", "invalid value (at index 2) in table for 'concat'"},
+        {"table.concat('a')", "bad argument #1 to 'concat' (table expected, got string)"},
+        {"string.format('%d %d', 1)", "bad argument #3 to 'format' (no value)"},
+        {"string.format('%d', 'x')", "bad argument #2 to 'format' (number expected, got string)"},
+        {"string.format('%123d', 1)", "invalid format (width or precision too long)"},
+        {"string.format('%------d', 1)", "invalid format (repeated flags)"},
+        {"string.format('%y', 1)", "invalid option"},
+    };
+    for (const auto& [code, error] : kErrors) {
+        EXPECT_THAT(run(code).error.value_or("no error"), HasSubstr(error)) << code;
+    }
 }
 
 struct Hostile {
@@ -132,6 +158,73 @@ TEST_P(Limits, EndTheScriptAndLetTheNextOneRun) {
 
 INSTANTIATE_TEST_SUITE_P(, Limits, testing::ValuesIn(kHostileScripts),
                          [](const auto& hostile) { return hostile.param.name; });
+
+/// A function of the library that walks a script's data in C, with the costliest call that fits the
+/// memory limit below.
+struct LongWalk {
+    const char* name;
+    const char* data;
+    const char* call;
+};
+
+constexpr LongWalk kLongWalks[] = {
+    {"Concat", "t = {} for i = 1, 5e5 do t[i] = ('x'):rep(100) end", "table.concat(t)"},
+    {"ConcatSeparator", "t, sep = {}, ('-'):rep(500) for i = 1, 1e5 do t[i] = i end", "table.concat(t, sep)"},
+    {"Upper", "s = ('x'):rep(6e7)", "s:upper()"},
+    {"Lower", "s = ('X'):rep(6e7)", "s:lower()"},
+    {"Reverse", "s = ('x'):rep(6e7)", "s:reverse()"},
+    {"Rep", "", "('x'):rep(6e7)"},
+    {"Format", "s = ('x'):rep(6e7)", "s:format()"},
+    {"FormatQuoted", "s = ('\\0'):rep(1.5e7)", "string.format('%q', s)"},
+    {"FormatPercents", "s = ('%%'):rep(3e7)", "s:format()"},
+    {"GsubTail", "s = ('x'):rep(6e7)", "s:gsub('^x', '')"},
+    {"GsubEach", "s = ('x'):rep(6e6)", "s:gsub('.', '%0%0')"},
+    {"Find", "s = ('x'):rep(6e7)", "s:find('y+')"},
+    {"Split", "s = (','):rep(6e6)", "s:split(',')"},
+    {"Utf8Upper", "s = ('я'):rep(2e7)", "utf8.upper(s)"},
+    {"Utf8Lower", "s = ('Я'):rep(2e7)", "utf8.lower(s)"},
+    {"Utf8Reverse", "s = ('я'):rep(3e7)", "utf8.reverse(s)"},
+    {"Utf8Length", "s = ('я'):rep(3e7)", "utf8.len(s)"},
+    {"Utf8Sub", "s = ('я'):rep(3e7)", "utf8.sub(s, 2, -2)"},
+    {"Utf8Find", "s = ('я'):rep(3e7)", "utf8.find(s, 'ё+')"},
+    {"Date", "f = ('%c'):rep(2e6)", "os.date(f)"},
+    {"JsonEncode", "t = {} for i = 1, 2e5 do t[i] = ('x'):rep(200) end", "json.encode(t)"},
+    {"JsonEncodeTags", "s = ('+'):rep(8e6)", "json.encode2({s, json.encode(s)})"},
+    {"JsonDecode", "s = '[' .. ('1,'):rep(1e7) .. '1]'", "json.decode(s)"},
+    {"Sort", "t = {} for i = 1, 3e5 do t[i] = -i end", "table.sort(t)"},
+    {"Copy", "t, s = {}, {} for i = 1, 2e6 do t[i] = s end", "table.copy2(t)"},
+    {"Count", "t = {} for i = 1, 8e6 do t[i] = i end", "table.count(t)"},
+    {"Tostring", "s = ('x'):rep(6e7)", "tostring(s)"},
+};
+
+using CpuTime = std::chrono::nanoseconds;
+
+/// The time that this thread has spent working. A busy machine cannot lengthen it, as it does the
+/// clock's time.
+CpuTime cpuTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + CpuTime(now.tv_nsec);
+}
+
+struct LongWalks : LuaFixture, testing::WithParamInterface<LongWalk> {};
+
+TEST_P(LongWalks, EndNearTheTimeLimit) {
+    constexpr auto kLimit = std::chrono::milliseconds(50);
+    lua.setLimits({.time = std::chrono::minutes(1)});
+    ASSERT_EQ(run(GetParam().data).error, std::nullopt);
+    lua.setLimits({.time = kLimit, .memory = 64 << 20});
+
+    const CpuTime start = cpuTime();
+    const CallResult result = run(GetParam().call);
+    EXPECT_LT(cpuTime() - start, 4 * kLimit) << result.error.value_or("no error");
+
+    lua.setLimits({});
+    EXPECT_EQ(evaluate("return #('x'):rep(1e6)"), 1e6);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LongWalks, testing::ValuesIn(kLongWalks),
+                         [](const auto& walk) { return walk.param.name; });
 
 TEST_F(Library, MemoryCannotBeHoardedOverManyRuns) {
     lua.setLimits({.memory = 4 << 20, .heap = 16 << 20});

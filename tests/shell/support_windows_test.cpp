@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sodium.h>
 #include "authoring/author_books.h"
+
 #include "core/signed_module.h"
 #include "online/server/server_client.h"
 #include "shell/support/network_diagnosis.h"
@@ -131,7 +133,22 @@ protected:
         return setup;
     }
 
-    std::string sign(std::string_view code) const { return *signModule(code, keys.secretKey); }
+    std::string sign(std::string_view code, std::string_view name = "fix") const {
+        return *signModule(name, code, keys.secretKey);
+    }
+
+    /// As modules were signed when the signature covered the code alone.
+    std::string signWithoutTheName(std::string_view code) const {
+        unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
+        sodium_hex2bin(secretKey, sizeof secretKey, keys.secretKey.data(), keys.secretKey.size(), nullptr,
+                       nullptr, nullptr);
+        unsigned char signature[crypto_sign_BYTES];
+        crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(code.data()),
+                             code.size(), secretKey);
+        char hex[2 * crypto_sign_BYTES + 1];
+        sodium_bin2hex(hex, sizeof hex, signature, sizeof signature);
+        return "-- signature: " + std::string(hex) + "\n" + std::string(code);
+    }
 
     void ask(std::string_view name) {
         app.wait(10s);
@@ -165,10 +182,10 @@ TEST_F(HelpModules, ASignedModuleReachesTheStorageTheProfileTheBookAndTheClipboa
 
 TEST_F(HelpModules, NothingRunsThatTheMakerHasNotSigned) {
     const std::string texts[] = {
-        std::string(kReport),
-        sign(kReport) + " ",
-        "--" + sign(kReport),
-        *signModule(kReport, ModuleKeys::generate().secretKey),
+        std::string(kReport),   sign(kReport) + " ",
+        "--" + sign(kReport),   *signModule("fix", kReport, ModuleKeys::generate().secretKey),
+        sign(kReport, "clear"), sign(kReport, "fix "),
+        sign(kReport, ""),      signWithoutTheName(kReport),
     };
     for (const std::string& text : texts) {
         run(text);

@@ -24,33 +24,41 @@ Dialogs::Dialogs(Platform& platform, InterfaceKit& kit, const ScreenMetrics& scr
 
 void Dialogs::showMessage(DialogOptions options, DialogStyle style) {
     if (options.answers.empty()) options.answers.push_back({.text = Rus("Ок")});
+    std::size_t scriptRequest = 0;
     if (style == DialogStyle::Book || host_.scriptRunning()) {
         if (addMessage_.size() >= kMaxWaitingForBook) return;
         applyDialogStyle(options, host_.standartDialogOptions(),
                          [this](const Value& function) { return host_.scriptCallback(function); });
+        scriptRequest = ++scriptRequests_;
     }
-    request(std::move(options));
+    request({std::move(options), scriptRequest});
 }
 
 void Dialogs::showError(std::string text) {
     showMessage({.header = Rus("Ошибка"), .text = std::move(text)});
 }
 
-void Dialogs::request(DialogOptions options) {
+void Dialogs::request(Request request) {
     if (active_) {
-        addMessage_.push_back(std::move(options));
+        addMessage_.push_back(std::move(request));
         return;
     }
-    active_ = std::move(options);
+    active_ = std::move(request.options);
+    activeScriptRequest_ = request.scriptRequest;
     platform_.timers.after(kDrawDelay, whileActive_, [this] { open(); });
 }
 
 void Dialogs::requestOldestWaiting() {
-    std::erase_if(addMessage_, [](const DialogOptions& waiting) { return waiting.owner.gone(); });
+    std::erase_if(addMessage_, [](const Request& waiting) { return waiting.options.owner.gone(); });
     if (addMessage_.empty()) return;
-    DialogOptions oldest = std::move(addMessage_.front());
+    Request oldest = std::move(addMessage_.front());
     addMessage_.pop_front();
     request(std::move(oldest));
+}
+
+void Dialogs::takeBack(std::size_t mark) {
+    std::erase_if(addMessage_, [mark](const Request& waiting) { return waiting.scriptRequest > mark; });
+    if (active_ && activeScriptRequest_ > mark && !view_) removeMessage();
 }
 
 void Dialogs::open() {

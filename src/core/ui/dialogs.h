@@ -40,11 +40,23 @@ public:
     /// How many dialogs are queued behind the active one.
     std::size_t waitingCount() const { return addMessage_.size(); }
 
+    /// Counts the dialogs that scripts have asked for, as a mark for `takeBack`.
+    std::size_t scriptRequests() const { return scriptRequests_; }
+    /// Drops the dialogs that scripts asked for after the mark and that are not on the screen yet:
+    /// a script that was stopped leaves nothing between the reader and the page.
+    void takeBack(std::size_t mark);
+
     /// Draws the open dialog again for new screen metrics.
     void relayout();
 
 private:
-    void request(DialogOptions options);
+    struct Request {
+        DialogOptions options;
+        /// Of a script's request; 0 for the app's own.
+        std::size_t scriptRequest = 0;
+    };
+
+    void request(Request request);
     void requestOldestWaiting();
     void open();
     void draw();
@@ -58,7 +70,9 @@ private:
     DialogHost& host_;
 
     std::optional<DialogOptions> active_;
-    std::deque<DialogOptions> addMessage_;
+    std::size_t activeScriptRequest_ = 0;
+    std::deque<Request> addMessage_;
+    std::size_t scriptRequests_ = 0;
     DialogView view_;
     Timer tapGuard_;
     /// Renewed whenever the active dialog closes.

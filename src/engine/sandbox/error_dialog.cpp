@@ -75,8 +75,8 @@ void showReport(Core& core, const Report& report) {
 }  // namespace
 
 void showScriptError(Engine& engine, const AuthorScript& script, std::optional<PageId> page,
-                     std::string_view message) {
-    if (engine.core.dialogs.waitingCount() >= kMaxWaitingDialogs) return;
+                     std::string_view message, ScriptFailure failure) {
+    if (failure == ScriptFailure::Error && engine.core.dialogs.waitingCount() >= kMaxWaitingDialogs) return;
     const PageId blamed = pageToBlame(engine, page.value_or(kFirstPage), script);
     Report report{describe(engine.core.Rus, script.kind, blamed, message)};
     if (engine.book.canEdit || engine.ports.catalogue.isMyBooksList()) {

@@ -16,8 +16,15 @@ struct AuthorScript {
     std::string kind;
 };
 
+enum class ScriptFailure {
+    Error,
+    /// A broken limit, which the reader always learns of.
+    Stop,
+};
+
 /// Opens "Ошибка Lua" for a script that ran on `page`. The book's author can go on to the code.
+/// Errors beyond a few waiting dialogs are left unsaid.
 void showScriptError(Engine& engine, const AuthorScript& script, std::optional<PageId> page,
-                     std::string_view message);
+                     std::string_view message, ScriptFailure failure = ScriptFailure::Error);
 
 }  // namespace moon

@@ -71,11 +71,22 @@ CallResult Runner::enter(const Script& script, const std::function<CallResult()>
 }
 
 CallResult Runner::withinTurn(const std::function<CallResult()>& call) {
+    const std::size_t dialogsBefore = engine_.core.dialogs.scriptRequests();
+    CallResult result = withinTurnLimits(call);
+    // A stopped script may have asked for dialogs in a loop, and none of them is worth a tap.
+    if (result.stopped) engine_.core.dialogs.takeBack(dialogsBefore);
+    return result;
+}
+
+CallResult Runner::withinTurnLimits(const std::function<CallResult()>& call) {
     const RunLimits full = lua_.limits();
     RunLimits shared = full;
     shared.time = allowance(full.time, std::chrono::floor<Milliseconds>(usedThisTurn_));
     if (!nextTurn_.pending()) {
-        nextTurn_ = engine_.core.platform.timers.after(1ms, lifetime_, [this] { usedThisTurn_ = {}; });
+        nextTurn_ = engine_.core.platform.timers.after(1ms, lifetime_, [this] {
+            usedThisTurn_ = {};
+            stopToldThisTurn_ = false;
+        });
     }
     const auto start = RealTime::now();
     lua_.setLimits(shared);
@@ -89,7 +100,10 @@ Value Runner::conclude(const CallResult& result, const AuthorScript& script, std
     // A stop ends the outer scripts too, and the outermost one reports it.
     if (!result.ok() && !lua_.stopping()) {
         ++errorCount_;
-        showScriptError(engine_, script, page, *result.error);
+        // The first stop of a turn is told whatever waits; those after it are like other errors.
+        const bool toldAlways = result.stopped && !std::exchange(stopToldThisTurn_, true);
+        showScriptError(engine_, script, page, *result.error,
+                        toldAlways ? ScriptFailure::Stop : ScriptFailure::Error);
     }
     return result.first();
 }

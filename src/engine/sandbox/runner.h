@@ -44,6 +44,7 @@ private:
     CallResult execute(const AuthorScript& script);
     CallResult enter(const Script& script, const std::function<CallResult()>& call);
     CallResult withinTurn(const std::function<CallResult()>& call);
+    CallResult withinTurnLimits(const std::function<CallResult()>& call);
     Value conclude(const CallResult& result, const AuthorScript& script, std::optional<PageId> page);
 
     Engine& engine_;
@@ -56,6 +57,7 @@ private:
     std::size_t errorCount_ = 0;
     /// What scripts have used since the event loop last came round.
     RealTime::duration usedThisTurn_{};
+    bool stopToldThisTurn_ = false;
     Timer nextTurn_;
     Lifetime book_;
     Lifetime lifetime_;

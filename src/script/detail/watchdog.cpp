@@ -56,7 +56,7 @@ Watchdog::Run::~Run() {
 
 void* Watchdog::reallocate(void* block, std::size_t oldSize, std::size_t newSize) {
     if (running() && newSize > oldSize && heap_ + (newSize - oldSize) > ceiling_) {
-        stop("the script has taken too much memory");
+        stopForMemory();
         // Small blocks are always granted: Lua needs some outside any protected call to report an error.
         if (interpreting && newSize >= kLargeBlock) return nullptr;
     }
@@ -86,6 +86,10 @@ void Watchdog::stop(std::string_view reason) {
     if (!running() || stop_) return;
     stop_ = position(thread_).append(reason);
     arm();
+}
+
+void Watchdog::stopForMemory() {
+    stop("the script has taken too much memory");
 }
 
 bool Watchdog::overdue() {

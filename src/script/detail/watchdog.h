@@ -36,6 +36,8 @@ public:
     void arm();
 
     void stop(std::string_view reason);
+    /// The stop for a script that wants more memory than its limits give it.
+    void stopForMemory();
     /// The error message of the stop in force.
     const std::optional<std::string>& stopped() const { return stop_; }
     /// Looks at the clock. True when the script that is running has to end.

@@ -58,6 +58,7 @@ void open(Lua& lua) {
     boundTableFunctions(state.L);
     openTextFunctions(state.L);
     openPatternFunctions(state.L);
+    openFormatFunctions(state.L);
     openHelpers(lua);
     textMetatable(lua).set("__metatable", false);
 
@@ -95,6 +96,31 @@ std::string_view checkText(lua_State* L, int argument) {
 
 int optionalInt(lua_State* L, int argument, int fallback) {
     return clampedInt(luaL_optnumber(L, argument, fallback));
+}
+
+TextBuilder::TextBuilder(lua_State* thread)
+    : L(thread), limit_(detail::State::of(thread).watchdog.limits.memory) {}
+
+void TextBuilder::append(std::string_view piece) {
+    // Many small pieces take time too.
+    constexpr std::size_t kCostOfAPiece = 16;
+    constexpr std::size_t kBytesPerLook = 64 << 10;
+    if (piece.size() > limit_ - text_.size()) {
+        // Pushed, the text would take more memory than a run may.
+        detail::State::of(L).watchdog.stopForMemory();
+        checkLimits(L);
+        throw ScriptError("resulting string too large");
+    }
+    text_.append(piece);
+    unwatched_ += piece.size() + kCostOfAPiece;
+    if (unwatched_ < kBytesPerLook) return;
+    unwatched_ = 0;
+    checkLimits(L);
+}
+
+int TextBuilder::push() const {
+    detail::pushText(L, text_);
+    return 1;
 }
 
 int callStock(lua_State* L) {

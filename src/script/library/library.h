@@ -3,6 +3,7 @@
 // Lua's library, made fit for strangers' scripts. Nothing outside src/script includes this header.
 
 #include "script/detail/state.h"
+#include "script/utf8.h"
 
 namespace moon::library {
 
@@ -21,6 +22,7 @@ void boundControlFunctions(lua_State* L);
 void boundTableFunctions(lua_State* L);
 void openTextFunctions(lua_State* L);
 void openPatternFunctions(lua_State* L);
+void openFormatFunctions(lua_State* L);
 void openHelpers(Lua& lua);
 
 /// Replaces functions of a global table, or globals for "_G". The function that each one replaces
@@ -48,6 +50,38 @@ int guarded(lua_State* L) {
         return results;
     } catch (const std::exception& error) {
         return luaL_error(L, "%s", error.what());
+    }
+}
+
+/// The text that a function builds from a script's data, held to the limits while it grows: it
+/// never outgrows the memory that a run may take, and every few kilobytes it looks at the clock.
+/// Only for functions wrapped in `guarded`, as it throws a `ScriptError`.
+class TextBuilder {
+public:
+    explicit TextBuilder(lua_State* thread);
+
+    void append(std::string_view piece);
+    void append(char character) { append(std::string_view(&character, 1)); }
+    /// Pushes the text, for `return result.push();`.
+    int push() const;
+
+private:
+    lua_State* L;
+    std::string text_;
+    std::size_t limit_;
+    std::size_t unwatched_ = 0;
+};
+
+/// Calls `take` with consecutive pieces of a long text, each ending where a character ends, and
+/// looks at the clock between them. So a function that walks a text in C can be stopped.
+template <typename Take>
+void inPieces(lua_State* L, std::string_view text, Take take) {
+    constexpr std::size_t kPieceBytes = 64 << 10;
+    while (!text.empty()) {
+        const std::string_view piece = text.size() > kPieceBytes ? utf8::cut(text, kPieceBytes) : text;
+        take(piece);
+        text.remove_prefix(piece.size());
+        checkLimits(L);
     }
 }
 

@@ -1,6 +1,7 @@
 // The stock functions on lists loop in C, out of the watchdog's sight, over ranges that scripts choose.
 
 #include "script/library/library.h"
+#include "script/numbers.h"
 
 namespace moon::library {
 namespace {
@@ -56,6 +57,25 @@ int remove(lua_State* L) {
     return 1;
 }
 
+int concat(lua_State* L) {
+    const std::string_view separator = lua_isnoneornil(L, 2) ? std::string_view() : checkText(L, 2);
+    luaL_checktype(L, 1, LUA_TTABLE);
+    const int first = optionalInt(L, 3, 1);
+    const int last = lua_isnoneornil(L, 4) ? luaL_getn(L, 1) : clampedInt(luaL_checknumber(L, 4));
+    TextBuilder result(L);
+    for (int position = first; position <= last; ++position) {
+        lua_rawgeti(L, 1, position);
+        if (!lua_isstring(L, -1)) {
+            return luaL_error(L, "invalid value (at index %d) in table for 'concat'", position);
+        }
+        result.append(detail::textAt(L, -1));
+        lua_pop(L, 1);
+        if (position == last) break;
+        result.append(separator);
+    }
+    return result.push();
+}
+
 /// Calls its upvalue with two arguments, or compares them when that is nil.
 int callWatched(lua_State* L) {
     checkLimits(L);
@@ -84,6 +104,7 @@ void boundTableFunctions(lua_State* L) {
     replace(L, "table",
             {{"insert", insert},
              {"remove", remove},
+             {"concat", guarded<concat>},
              {"sort", withWatchedCallback},
              {"foreach", withWatchedCallback},
              {"foreachi", withWatchedCallback}});

@@ -48,6 +48,7 @@ public:
         : L(thread), subject_(subject), pattern_(pattern, subject.unit, caret) {}
 
     bool anchored() const { return pattern_.anchored; }
+    lua_State* thread() const { return L; }
 
     /// Without captures, the whole match stands in for the first.
     void pushCapture(int index, Span match) const {
@@ -134,30 +135,31 @@ int gmatch(lua_State* L) {
     return 1;
 }
 
-void add(luaL_Buffer& result, std::string_view text) {
-    luaL_addlstring(&result, text.data(), text.size());
+/// Takes the value on top of the stack, a text or a number.
+void appendValue(lua_State* L, TextBuilder& result) {
+    result.append(detail::textAt(L, -1));
+    lua_pop(L, 1);
 }
 
 /// "%0" is the match, "%1" to "%9" are captures, and "%" makes any other character literal.
-void addExpanded(luaL_Buffer& result, const Search& search, Span match, std::string_view replacement) {
+void addExpanded(TextBuilder& result, const Search& search, Span match, std::string_view replacement) {
     for (std::size_t at = 0; at < replacement.size(); ++at) {
         const bool escaped = replacement[at] == '%' && at + 1 < replacement.size();
         const char character = replacement[escaped ? ++at : at];
         if (!escaped || character < '0' || character > '9') {
-            luaL_addchar(&result, character);
+            result.append(character);
         } else if (character == '0') {
-            add(result, search.matcher.slice(match));
+            result.append(search.matcher.slice(match));
         } else {
             search.pushCapture(character - '1', match);
-            luaL_addvalue(&result);
+            appendValue(search.thread(), result);
         }
-        if (escaped) checkLimits(result.L);
     }
 }
 
 /// The replacement is the third argument.
-void addReplacement(luaL_Buffer& result, const Search& search, Span match) {
-    lua_State* const L = result.L;
+void addReplacement(TextBuilder& result, const Search& search, Span match) {
+    lua_State* const L = search.thread();
     if (lua_isstring(L, 3)) return addExpanded(result, search, match, detail::textAt(L, 3));
     if (lua_isfunction(L, 3)) {
         lua_pushvalue(L, 3);
@@ -168,10 +170,10 @@ void addReplacement(luaL_Buffer& result, const Search& search, Span match) {
     }
     if (!lua_toboolean(L, -1)) {
         lua_pop(L, 1);
-        return add(result, search.matcher.slice(match));
+        return result.append(search.matcher.slice(match));
     }
     if (!lua_isstring(L, -1)) luaL_error(L, "invalid replacement value (a %s)", luaL_typename(L, -1));
-    luaL_addvalue(&result);
+    appendValue(L, result);
 }
 
 template <Unit unit>
@@ -182,21 +184,20 @@ int gsub(lua_State* L) {
                   "string/function/table expected");
     const int most = std::min(optionalInt(L, 4, INT_MAX), search.anchored() ? 1 : INT_MAX);
 
-    luaL_Buffer result;
-    luaL_buffinit(L, &result);
+    TextBuilder result(L);
     int count = 0;
     std::size_t copied = 0;
     for (std::size_t from = 0; count < most; ++count) {
         const auto found = search.matcher.find(from);
         if (!found) break;
-        add(result, search.matcher.slice({copied, found->begin}));
+        result.append(search.matcher.slice({copied, found->begin}));
         addReplacement(result, search, *found);
         checkLimits(L);
         copied = found->end;
         from = search.matcher.after(*found);
     }
-    add(result, text.substr(copied));
-    luaL_pushresult(&result);
+    inPieces(L, text.substr(copied), [&](std::string_view piece) { result.append(piece); });
+    result.push();
     lua_pushinteger(L, count);
     return 2;
 }

@@ -1,6 +1,8 @@
-// The `utf8` table without its pattern functions, and a bounded `string.rep`.
+// The `utf8` table without its pattern functions, and the functions of `string` that walk a whole
+// text, held to the limits.
 
 #include <algorithm>
+#include <cctype>
 
 #include "script/library/library.h"
 #include "script/numbers.h"
@@ -27,33 +29,87 @@ int rep(lua_State* L) {
     return give(L, result);
 }
 
-int length(lua_State* L) {
-    lua_pushinteger(L, utf8::length(checkText(L, 1)));
-    return 1;
+// As in the stock functions, byte by byte in the C library's sense of letters.
+int lowerByte(int byte) {
+    return std::tolower(byte);
 }
 
-int sub(lua_State* L) {
-    const std::string_view text = checkText(L, 1);
-    return give(L, utf8::sub(text, optionalInt(L, 2, 1), optionalInt(L, 3, -1)));
+int upperByte(int byte) {
+    return std::toupper(byte);
 }
 
-int lower(lua_State* L) {
-    return give(L, utf8::lower(checkText(L, 1)));
+template <int (*map)(int)>
+int mapBytes(lua_State* L) {
+    TextBuilder result(L);
+    inPieces(L, checkText(L, 1), [&](std::string_view piece) {
+        std::string mapped(piece);
+        for (char& byte : mapped) byte = static_cast<char>(map(static_cast<unsigned char>(byte)));
+        result.append(mapped);
+    });
+    return result.push();
 }
 
-int upper(lua_State* L) {
-    return give(L, utf8::upper(checkText(L, 1)));
+template <std::string (*map)(std::string_view)>
+int mapCharacters(lua_State* L) {
+    TextBuilder result(L);
+    inPieces(L, checkText(L, 1), [&](std::string_view piece) { result.append(map(piece)); });
+    return result.push();
 }
 
+/// Characters keep their bytes in order, unless each byte counts as one.
+template <bool byCharacter>
 int reverse(lua_State* L) {
     const std::string_view text = checkText(L, 1);
     std::string result(text.size(), '\0');
-    for (std::size_t offset = 0; offset < text.size();) {
-        const std::size_t size = utf8::at(text, offset).size;
-        text.copy(&result[text.size() - offset - size], size, offset);
-        offset += size;
-    }
+    std::size_t end = text.size();
+    inPieces(L, text, [&](std::string_view piece) {
+        for (std::size_t offset = 0; offset < piece.size();) {
+            const std::size_t size = byCharacter ? utf8::at(piece, offset).size : 1;
+            end -= size;
+            piece.copy(&result[end], size, offset);
+            offset += size;
+        }
+    });
     return give(L, result);
+}
+
+int countCharacters(lua_State* L, std::string_view text) {
+    int count = 0;
+    inPieces(L, text, [&](std::string_view piece) { count += utf8::length(piece); });
+    return count;
+}
+
+/// The offset after that many characters, or the end of the text.
+std::size_t skip(lua_State* L, std::string_view text, long long characters) {
+    std::size_t offset = 0;
+    inPieces(L, text, [&](std::string_view piece) {
+        if (characters <= 0) return;
+        const int count = utf8::length(piece);
+        const std::size_t skipped =
+            count <= characters ? piece.size()
+                                : piece.size() - utf8::sub(piece, static_cast<int>(characters) + 1).size();
+        offset += skipped;
+        characters -= count;
+    });
+    return offset;
+}
+
+int length(lua_State* L) {
+    lua_pushinteger(L, countCharacters(L, checkText(L, 1)));
+    return 1;
+}
+
+/// As `utf8::sub`, looking at the clock as it counts.
+int sub(lua_State* L) {
+    const std::string_view text = checkText(L, 1);
+    const int first = optionalInt(L, 2, 1);
+    const int last = optionalInt(L, 3, -1);
+    const auto fromStart = [&](long long position) {
+        return position < 0 ? position + countCharacters(L, text) + 1 : position;
+    };
+    const long long skipped = std::max(fromStart(first), 1LL) - 1;
+    const std::string_view rest = text.substr(skip(L, text, skipped));
+    return give(L, last == -1 ? rest : rest.substr(0, skip(L, rest, fromStart(last) - skipped)));
 }
 
 int fromCodes(lua_State* L) {
@@ -78,15 +134,19 @@ int toCodes(lua_State* L) {
 }  // namespace
 
 void openTextFunctions(lua_State* L) {
-    replace(L, "string", {{"rep", guarded<rep>}});
+    replace(L, "string",
+            {{"rep", guarded<rep>},
+             {"lower", guarded<mapBytes<lowerByte>>},
+             {"upper", guarded<mapBytes<upperByte>>},
+             {"reverse", guarded<reverse<false>>}});
     lua_newtable(L);
     lua_setglobal(L, "utf8");
     replace(L, "utf8",
             {{"len", guarded<length>},
              {"sub", guarded<sub>},
-             {"lower", guarded<lower>},
-             {"upper", guarded<upper>},
-             {"reverse", guarded<reverse>},
+             {"lower", guarded<mapCharacters<utf8::lower>>},
+             {"upper", guarded<mapCharacters<utf8::upper>>},
+             {"reverse", guarded<reverse<true>>},
              {"char", guarded<fromCodes>},
              {"byte", guarded<toCodes>}});
 }

@@ -80,18 +80,18 @@ void EmergencyHelp::fetchModule() {
     const std::string name = m.system.clipboardText();
     if (name.empty()) return;
     m.server.scripts.loadLua(
-        m.settings.serverAddress + "helpModules/" + pathSegment(name), [this](const std::string& text) {
+        m.settings.serverAddress + "helpModules/" + pathSegment(name), [this, name](const std::string& text) {
             const std::string outcome =
-                run(text) ? m.Rus("Все прошло успешно. Сообщите о результатах разработчику.")
-                          : m.Rus("Что-то пошло не так");
+                run(name, text) ? m.Rus("Все прошло успешно. Сообщите о результатах разработчику.")
+                                : m.Rus("Что-то пошло не так");
             m.notices.animate_new_announce(outcome, Toast::Forced);
         });
 }
 
-bool EmergencyHelp::run(const std::string& signedText) {
-    const auto code = verifyModule(signedText, m.settings.helpModulePublicKey);
+bool EmergencyHelp::run(std::string_view name, const std::string& signedText) {
+    const auto code = verifyModule(signedText, name, m.settings.helpModulePublicKey);
     if (!code) {
-        log_message("The help module does not bear the maker's signature.");
+        log_message("The help module does not bear the maker's signature for this name.");
         return false;
     }
     m.lua.globals().set("m", moduleAccess(m));

@@ -19,7 +19,8 @@ public:
 private:
     void draw(const Group& content);
     void fetchModule();
-    bool run(const std::string& signedText);
+    /// Runs the module only if its maker signed it for the name that the reader asked for.
+    bool run(std::string_view name, const std::string& signedText);
 
     Main& m;
     CoverWindow window_{m, 3, Color::grey(0.1)};

@@ -148,6 +148,31 @@ TEST_F(Scripts, ThoseOfOneTurnShareTheTimeAndBuryNoReaderInDialogs) {
     EXPECT_EQ(run("return allowance()"), 300);
 }
 
+TEST_F(Scripts, AStoppedFloodOfDialogsLeavesOnlyTheStopToTell) {
+    app.core().lua.setLimits({.time = 200ms});
+    for (const std::string flood : {
+             "for i = 1, 1e6 do dialog{header = 'h' .. i, text = 't'} end",
+             "timers.after(10, function() for i = 1, 1e6 do dialog{text = 't'} end end)",
+             "dialog{text = 't', answers = {{text = 'Again', pressListener = function() "
+             "for i = 1, 1e6 do dialog{text = 't'} end end}}}",
+         }) {
+        run("for i = 1, 30 do dialog{text = 'Earlier'} end");
+        run(flood);
+        int earlier = 0;
+        for (app.wait(1s); app.shows("Earlier") || app.shows("Again"); app.wait(1s)) {
+            if (app.shows("Again")) {
+                app.answerDialog("Again");
+                continue;
+            }
+            ++earlier;
+            app.core().dialogs.removeMessage();
+        }
+        EXPECT_EQ(earlier, 30) << flood;
+        EXPECT_THAT(errors(), ElementsAre(HasSubstr("the script has run for too long"))) << flood;
+        EXPECT_FALSE(app.core().dialogs.activeMessage()) << flood;
+    }
+}
+
 TEST_F(Scripts, ADialogWhoseListenerCannotCloseItIsClosed) {
     run("dialog{answers = {{text = 'Broken', pressListener = function() error('oops') end}}}");
     app.answerDialog("Broken");

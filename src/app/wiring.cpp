@@ -113,8 +113,9 @@ struct ServerAdapter final : Adapter<port::Server> {
     void loadComments(BookId book, std::function<void(Table)> done) override {
         m.server.readers.loadComments(book, done);
     }
-    void updateExactBook(const OpenBook& book, std::function<void(UploadResult)> done) override {
-        m.server.books.updateExactBook(book, done);
+    void updateExactBook(const OpenBook& book, BusyHold hold,
+                         std::function<void(UploadResult)> done) override {
+        m.server.books.updateExactBook(book, hold, done);
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+
 #include "core/id_source.h"
 
 namespace moon {
@@ -12,7 +14,7 @@ public:
     explicit BusyHold(WorkId take) : take_(take) {}
 
     explicit operator bool() const { return take_ != WorkId::None; }
-    bool operator==(const BusyHold&) const = default;
+    auto operator<=>(const BusyHold&) const = default;
 
 private:
     WorkId take_ = WorkId::None;

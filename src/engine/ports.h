@@ -48,10 +48,11 @@ public:
     virtual ~Shell() = default;
 
     /// Takes the busy lock; false when it is held already.
-    virtual BusyHold isntLocked() = 0;
+    [[nodiscard]] virtual BusyHold isntLocked() = 0;
     /// Frees the busy lock while this take holds it.
     virtual void lockOut(BusyHold hold) = 0;
-    /// Frees the busy lock whoever holds it.
+    /// Frees the busy lock whoever holds it, and the wait that held it counts as left: only for a
+    /// screen that takes over.
     virtual void lockOut() = 0;
     /// Shows the picture behind the page, downloading it into the directory when it is missing.
     virtual void setBlack(const std::string& link, Directory directory) = 0;
@@ -85,8 +86,10 @@ public:
 
     /// `done` gets no table when the request gave up.
     virtual void loadComments(BookId book, std::function<void(Table comments)> done) = 0;
-    /// Uploads the book's pages, name and state under the account in use.
-    virtual void updateExactBook(const OpenBook& book, std::function<void(UploadResult)> done) = 0;
+    /// Uploads the book's pages, name and state under the account in use, and under the take of the
+    /// busy lock `hold` when the author waits for it.
+    virtual void updateExactBook(const OpenBook& book, BusyHold hold,
+                                 std::function<void(UploadResult)> done) = 0;
 };
 
 class Catalogue {

@@ -14,7 +14,7 @@ bool isForeignPage(const HttpAnswer& answer) {
 
 }  // namespace
 
-void AccountRequests::tryToLogin(const std::string& email, const std::string& password,
+void AccountRequests::tryToLogin(const std::string& email, const std::string& password, BusyHold hold,
                                  const std::function<void(AccountAnswer, Table)>& done) {
     const Callback failed = bound(done, AccountAnswer::Failed, {});
     const auto receive = [this, done, failed](const HttpAnswer& answer) {
@@ -29,11 +29,13 @@ void AccountRequests::tryToLogin(const std::string& email, const std::string& pa
         .newest = Newest::Yields,
         .onAnswer = receive,
         .giveUp = transport_.alertGiveUp("tryToLogin", failed),
+        .hold = hold,
     });
 }
 
 void AccountRequests::tryToRegister(const std::string& email, const std::string& password,
-                                    const std::string& name, const std::function<void(AccountAnswer)>& done) {
+                                    const std::string& name, BusyHold hold,
+                                    const std::function<void(AccountAnswer)>& done) {
     const Callback failed = bound(done, AccountAnswer::Failed);
     const auto receive = [this, done, failed](const HttpAnswer& answer) {
         if (answer.body == "ok") return done(AccountAnswer::Accepted);
@@ -45,24 +47,26 @@ void AccountRequests::tryToRegister(const std::string& email, const std::string&
         .newest = Newest::Yields,
         .onAnswer = receive,
         .giveUp = transport_.alertGiveUp("tryToRegister", failed),
+        .hold = hold,
     });
 }
 
-void AccountRequests::passwordRestore(const std::string& email,
+void AccountRequests::passwordRestore(const std::string& email, BusyHold hold,
                                       const std::function<void(RestoreAnswer)>& done) {
     const auto receive = [this, done](const HttpAnswer& answer) {
         if (answer.body == "no send") return done(RestoreAnswer::NotSent);
         if (answer.body == "no") return done(RestoreAnswer::UnknownEmail);
         if (answer.body != "yes") return;
-        transport_.resetCounter();
+        transport_.serverAnswered();
         done(RestoreAnswer::Sent);
     };
     transport_.send({
         .http = transport_.prefixed("password_restore", {{"email", email}}),
         .newest = Newest::Overtakes,
-        .answerResetsCounter = false,
+        .answerShowsServerWell = false,
         .onAnswer = receive,
         .giveUp = transport_.alertGiveUp("passwordRestore"),
+        .hold = hold,
     });
 }
 

@@ -198,8 +198,9 @@ TEST_F(ShelvesScreen, ABookThatIsNeitherHereNorReachableIsNotCalledLoaded) {
     m.server.serverNotAvailable = true;
     server.goAway();
     m.launcher.launchBook({.v = {.id = 77, .name = "Том"}});
+    EXPECT_TRUE(app.waitFor("Сервер не ответил", 30s));
     EXPECT_FALSE(app.waitFor("загружена из памяти", 30s));
-    EXPECT_TRUE(app.shows("Сервер не ответил"));
+    EXPECT_EQ(app.alert(), nullptr) << "the views that the launch counts are nobody's question";
     EXPECT_TRUE(app.shows("Больше квестов онлайн"));
 }
 

@@ -73,7 +73,7 @@ public:
     bool internetAvailable() const override { return online; }
     void markServerNotAvailable() override { calls.emplace_back("markServerNotAvailable"); }
     void loadComments(BookId, std::function<void(Table)> done) override { done(comments); }
-    void updateExactBook(const OpenBook&, std::function<void(UploadResult)> done) override {
+    void updateExactBook(const OpenBook&, BusyHold, std::function<void(UploadResult)> done) override {
         uploads.push_back(std::move(done));
     }
 

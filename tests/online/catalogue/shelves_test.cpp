@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "core/core.h"
 #include "engine/engine.h"
@@ -202,6 +203,27 @@ TEST_F(ShelvesScreen, ABookThatIsNeitherHereNorReachableIsNotCalledLoaded) {
     EXPECT_FALSE(app.waitFor("загружена из памяти", 30s));
     EXPECT_EQ(app.alert(), nullptr) << "the views that the launch counts are nobody's question";
     EXPECT_TRUE(app.shows("Больше квестов онлайн"));
+}
+
+TEST_F(ShelvesScreen, AWaitTakenWhileTheyComeInOrABookLoadsIsLeftToItsOwner) {
+    const std::pair<const char*, std::function<void()>> screens[] = {
+        {"shelves",
+         [&] {
+             m.catalogue.showBooks(CatalogueAnswer{.shelves = {{"featured", volumes(2)}}});
+         }},
+        {"a shipped book", [&] { m.launcher.launchBook({.v = {.id = 1003, .name = "Маяк"}}); }},
+    };
+    for (const auto& [screen, begin] : screens) {
+        SCOPED_TRACE(screen);
+        begin();
+        app.wait(500ms);
+        const BusyHold later = m.busy.isntLocked();
+        ASSERT_TRUE(later);
+        app.wait(3s);
+        EXPECT_TRUE(m.book.isOpen() || std::string_view(screen) == "shelves");
+        EXPECT_EQ(m.busy.holder(), later);
+        m.busy.lockOut(later);
+    }
 }
 
 TEST_F(ShelvesScreen, EntriesOfAnyShapeAreShownOrLeftOut) {

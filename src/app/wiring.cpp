@@ -76,7 +76,6 @@ struct ShellAdapter final : Adapter<port::Shell> {
 
     BusyHold isntLocked() override { return m.busy.isntLocked(); }
     void lockOut(BusyHold hold) override { m.busy.lockOut(hold); }
-    void lockOut() override { m.busy.lockOut(); }
     void setBlack(const std::string& link, Directory directory) override {
         m.background.setBlack(link, directory);
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <compare>
-
 #include "core/id_source.h"
 
 namespace moon {
@@ -14,7 +12,9 @@ public:
     explicit BusyHold(WorkId take) : take_(take) {}
 
     explicit operator bool() const { return take_ != WorkId::None; }
-    auto operator<=>(const BusyHold&) const = default;
+    bool operator==(const BusyHold&) const = default;
+    /// Takes in the order in which they were made.
+    bool operator<(const BusyHold& other) const { return take_ < other.take_; }
 
 private:
     WorkId take_ = WorkId::None;

@@ -51,9 +51,6 @@ public:
     [[nodiscard]] virtual BusyHold isntLocked() = 0;
     /// Frees the busy lock while this take holds it.
     virtual void lockOut(BusyHold hold) = 0;
-    /// Frees the busy lock whoever holds it, and the wait that held it counts as left: only for a
-    /// screen that takes over.
-    virtual void lockOut() = 0;
     /// Shows the picture behind the page, downloading it into the directory when it is missing.
     virtual void setBlack(const std::string& link, Directory directory) = 0;
     virtual void showMainMenu() = 0;

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "core/core.h"
 #include "engine/engine.h"

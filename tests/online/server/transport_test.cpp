@@ -32,7 +32,7 @@ TEST_F(TransportTest, RetriesThreeTimesThenGivesUpAndTheNextRequestHasItsOwnRetr
     ASSERT_TRUE(hold);
     client.transport.send(
         {.http = commentsPost(),
-         .giveUp = client.transport.alertGiveUp("loadComments", [&] { heard.push_back("gave up"); }),
+         .giveUp = client.transport.alertGiveUp("loadComments", [&] { heard.emplace_back("gave up"); }),
          .hold = hold});
     app.wait(8990ms);
     EXPECT_EQ(sent("comment"), 3u);
@@ -149,7 +149,7 @@ TEST_F(TransportTest, AWaitThatIsLeftTakesItsRequestAlong) {
     const BusyHold hold = m.busy.isntLocked();
     m.busy.lockOut(hold);
     client.transport.send({.http = commentsPost(),
-                           .onAnswer = [&](const HttpAnswer&) { heard.push_back("answer"); },
+                           .onAnswer = [&](const HttpAnswer&) { heard.emplace_back("answer"); },
                            .hold = hold});
     exchange();
     EXPECT_THAT(heard, ElementsAre("answer"));

@@ -58,7 +58,6 @@ public:
     void lockOut(BusyHold hold) override {
         if (hold == take) locked = false;
     }
-    void lockOut() override { locked = false; }
     void setBlack(const std::string& link, Directory) override { record("setBlack", link); }
     void showMainMenu() override { calls.emplace_back("showMainMenu"); }
     void loadExactQuestWithoutInfo(BookId book) override { record("loadExactQuestWithoutInfo", book); }

@@ -76,7 +76,6 @@ struct ShellAdapter final : Adapter<port::Shell> {
 
     BusyHold isntLocked() override { return m.busy.isntLocked(); }
     void lockOut(BusyHold hold) override { m.busy.lockOut(hold); }
-    void lockOut() override { m.busy.lockOut(); }
     void setBlack(const std::string& link, Directory directory) override {
         m.background.setBlack(link, directory);
     }
@@ -113,8 +112,9 @@ struct ServerAdapter final : Adapter<port::Server> {
     void loadComments(BookId book, std::function<void(Table)> done) override {
         m.server.readers.loadComments(book, done);
     }
-    void updateExactBook(const OpenBook& book, std::function<void(UploadResult)> done) override {
-        m.server.books.updateExactBook(book, done);
+    void updateExactBook(const OpenBook& book, BusyHold hold,
+                         std::function<void(UploadResult)> done) override {
+        m.server.books.updateExactBook(book, hold, done);
     }
 };
 

@@ -17,25 +17,26 @@ void markAsLeft(Main& m) {
     m.variables.setGlobal(sysvar::userInQuest, 0);
 }
 
-void revealKeptCatalogue(Main& m) {
+void revealKeptCatalogue(Main& m, BusyHold hold) {
     // Its pages may still be on their way, whatever the page on show was drawn as: a preview is
     // shown again as a plain page when the text size or night mode changes.
     if (m.book.loaded() != Loaded::Whole) m.stories.dontLoadNextBook = true;
     m.back.install([&m] { m.catalogue.show_books_back_func(); });
     m.side_menu.applyLayout(m.profile.currentGenre() ? MenuLayout::ShowMoreBooks : MenuLayout::ShowBestBooks);
     m.pipeline.goAway(Leaving::Close);
+    m.busy.lockOut(hold);
 }
 
-/// The screen that follows releases the busy lock.
-void leaveForCatalogue(Main& m, Via via) {
+/// The screen that follows releases the busy lock; the kept catalogue frees the leaving's take.
+void leaveForCatalogue(Main& m, Via via, BusyHold hold) {
     if (m.catalogue.lastAllBooksCommand == ListCommand::MyBooks) {
-        m.catalogue.showMyBooks();
+        m.catalogue.showMyBooks(hold);
     } else if (m.catalogue.booksGroup) {
-        return revealKeptCatalogue(m);
+        return revealKeptCatalogue(m, hold);
     } else if (via == Via::Home && m.profile.currentGenre()) {
-        m.catalogue.showGenreBooks();
+        m.catalogue.showGenreBooks(hold);
     } else {
-        m.catalogue.showAllBooks();
+        m.catalogue.showAllBooks(hold);
     }
     m.pipeline.goAway();
 }
@@ -44,21 +45,25 @@ void leaveForCatalogue(Main& m, Via via) {
 /// book, its right menu included, lives on under the list.
 void uploadAndLeave(Main& m) {
     markAsLeft(m);
-    if (!m.busy.isntLocked()) return;
+    const BusyHold hold = m.busy.isntLocked();
+    if (!hold) return;
     stopBookWork(m);
     m.pipeline.goAway();
-    m.stories.saveStoryToServer([&m](UploadResult result) {
-        if (result == UploadResult::GaveUp) return m.pipeline.showPage(AskedBy::Reader, kFirstPage);
-        m.catalogue.showMyBooks();
-    });
+    m.stories.saveStoryToServer(
+        [&m](UploadResult result) {
+            if (result == UploadResult::GaveUp) return m.pipeline.showPage(AskedBy::Reader, kFirstPage);
+            m.catalogue.showMyBooks();
+        },
+        hold);
 }
 
 void leaveWithoutUpload(Main& m, Via via) {
     markAsLeft(m);
     if (via == Via::Home) m.stories.saveStory();
-    if (!m.busy.isntLocked()) return;
+    const BusyHold hold = m.busy.isntLocked();
+    if (!hold) return;
     stopBookWork(m);
-    m.catalogue.showMyBooks();
+    m.catalogue.showMyBooks(hold);
     m.pipeline.goAway();
 }
 
@@ -110,9 +115,10 @@ void stepBack(Main& m) {
 
     m.run.FIRSTLAUNCH = false;
     if (!onFirstPage || m.edition.SINGLE_BOOK_MODE) return jumpToFirstPage(m);
-    if (!m.busy.isntLocked()) return;
+    const BusyHold hold = m.busy.isntLocked();
+    if (!hold) return;
     stopBookWork(m);
-    leaveForCatalogue(m, Via::BackKey);
+    leaveForCatalogue(m, Via::BackKey, hold);
 }
 
 void goHome(Main& m) {
@@ -122,7 +128,7 @@ void goHome(Main& m) {
     if (m.book.canEdit) return askAuthor(m, Via::Home);
 
     m.run.FIRSTLAUNCH = false;
-    if (m.busy.isntLocked()) leaveForCatalogue(m, Via::Home);
+    if (const BusyHold hold = m.busy.isntLocked()) leaveForCatalogue(m, Via::Home, hold);
 }
 
 }  // namespace moon

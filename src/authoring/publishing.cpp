@@ -83,8 +83,9 @@ struct Confirmation {
     std::string_view yes;
 };
 
-/// Takes the busy lock and asks. `action` inherits the lock; any other outcome releases it.
-void confirmUnderLock(Main& m, const Confirmation& texts, const std::function<void(BookId)>& action) {
+/// Takes the busy lock and asks. `action` inherits the take; any other outcome releases it.
+void confirmUnderLock(Main& m, const Confirmation& texts,
+                      const std::function<void(BookId, BusyHold)>& action) {
     const auto book = m.book.bookId();
     if (!book) return;
     const BusyHold hold = m.busy.isntLocked();
@@ -92,7 +93,8 @@ void confirmUnderLock(Main& m, const Confirmation& texts, const std::function<vo
     const auto release = [&m, hold] { m.busy.lockOut(hold); };
     m.alerts.showAlert(
         m.Rus(texts.title), m.Rus(texts.message),
-        {{m.Rus(texts.cancel), release}, {m.Rus(texts.yes), [action, book] { action(*book); }}}, release);
+        {{m.Rus(texts.cancel), release}, {m.Rus(texts.yes), [action, book, hold] { action(*book, hold); }}},
+        release);
 }
 
 /// The states on offer are judged by the book as it is now, and its page shows what was found.
@@ -106,22 +108,19 @@ void checkOpenBook(Main& m) {
 }
 
 void copyOnServer(Main& m, BookId book) {
-    // Free by now: the upload before it has let go of its own take.
-    m.busy.isntLocked();
-    m.server.books.copyExactBook(book,
-                                 [&m, hold = m.busy.holder()](const std::optional<std::string>& answer) {
-                                     m.timers.after(kCopyReportDelay, [&m, hold, copied = answer == "ok"] {
-                                         if (copied)
-                                             tell(m, ls::do_copy_book_ready, ls::do_copy_book_ready_desc);
-                                         m.busy.lockOut(hold);
-                                     });
-                                 });
+    // Free by now, as a rule: the upload before it has let go of its own take. Over another's wait
+    // the copy goes all the same, without a wait of its own.
+    const BusyHold hold = m.busy.isntLocked();
+    m.server.books.copyExactBook(book, hold, [&m, hold](const std::optional<std::string>& answer) {
+        m.timers.after(kCopyReportDelay, [&m, hold, copied = answer == "ok"] {
+            if (copied) tell(m, ls::do_copy_book_ready, ls::do_copy_book_ready_desc);
+            m.busy.lockOut(hold);
+        });
+    });
 }
 
-void deleteOnServer(Main& m, BookId book) {
-    // The question's take of the lock has passed to the deletion.
-    const BusyHold hold = m.busy.holder();
-    m.server.books.deleteBook(book,
+void deleteOnServer(Main& m, BookId book, BusyHold hold) {
+    m.server.books.deleteBook(book, hold,
                               [&m, hold, opened = m.book.lifetime()](const std::optional<std::string>&) {
                                   m.busy.lockOut(hold);
                                   if (opened.gone()) return;
@@ -163,18 +162,17 @@ void Publishing::renameFunction() {
 }
 
 void Publishing::copyFunction() {
-    confirmUnderLock(m,
-                     {ls::do_copy_book, ls::do_copy_book_desc, ls::do_copy_book_cancel, ls::do_copy_book_yes},
-                     [this](BookId book) {
-                         m.busy.lockOut();
-                         m.stories.saveStoryToServer([this, book](UploadResult) { copyOnServer(m, book); });
-                     });
+    confirmUnderLock(
+        m, {ls::do_copy_book, ls::do_copy_book_desc, ls::do_copy_book_cancel, ls::do_copy_book_yes},
+        [this](BookId book, BusyHold hold) {
+            m.stories.saveStoryToServer([this, book](UploadResult) { copyOnServer(m, book); }, hold);
+        });
 }
 
 void Publishing::deleteMyQuestFunction() {
     confirmUnderLock(
         m, {ls::do_delete_book, ls::do_delete_book_desc, ls::do_delete_book_cancel, ls::do_delete_book_yes},
-        [this](BookId book) { deleteOnServer(m, book); });
+        [this](BookId book, BusyHold hold) { deleteOnServer(m, book, hold); });
 }
 
 }  // namespace moon

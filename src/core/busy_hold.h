@@ -13,6 +13,8 @@ public:
 
     explicit operator bool() const { return take_ != WorkId::None; }
     bool operator==(const BusyHold&) const = default;
+    /// Takes in the order in which they were made.
+    bool operator<(const BusyHold& other) const { return take_ < other.take_; }
 
 private:
     WorkId take_ = WorkId::None;

@@ -131,10 +131,11 @@ void ImageSetters::checkBookPicture(const BookPicture& picture, const std::strin
     core.dialogs.showMessage({.header = core.Rus(picture.header), .text = core.Rus(picture.accepted)});
 }
 
-void ImageSetters::loadAndCheckPageImg(const std::string& link, const Answer& answer, PageId page) {
-    const auto backToPage = [this, page] {
+void ImageSetters::loadAndCheckPageImg(const std::string& link, const Answer& answer, PageId page,
+                                       BusyHold hold) {
+    const auto backToPage = [this, page, hold] {
         in_.pipeline.showPage(AskedBy::Reader, page);
-        in_.ports.shell.lockOut();
+        in_.ports.shell.lockOut(hold);
     };
     const auto onEnded = [=, this] {
         checkPageImage(link, answer, page);

@@ -32,8 +32,8 @@ public:
     void loadAndCheckBg(const std::string& link);
 
     /// Makes a stored answer the picture of its page. Whatever comes of it, that page is shown and
-    /// the busy lock is released.
-    void loadAndCheckPageImg(const std::string& link, const Answer& answer, PageId page);
+    /// the caller's take of the busy lock is freed.
+    void loadAndCheckPageImg(const std::string& link, const Answer& answer, PageId page, BusyHold hold);
 
 private:
     struct BookPicture;

@@ -48,11 +48,9 @@ public:
     virtual ~Shell() = default;
 
     /// Takes the busy lock; false when it is held already.
-    virtual BusyHold isntLocked() = 0;
+    [[nodiscard]] virtual BusyHold isntLocked() = 0;
     /// Frees the busy lock while this take holds it.
     virtual void lockOut(BusyHold hold) = 0;
-    /// Frees the busy lock whoever holds it.
-    virtual void lockOut() = 0;
     /// Shows the picture behind the page, downloading it into the directory when it is missing.
     virtual void setBlack(const std::string& link, Directory directory) = 0;
     virtual void showMainMenu() = 0;
@@ -85,8 +83,10 @@ public:
 
     /// `done` gets no table when the request gave up.
     virtual void loadComments(BookId book, std::function<void(Table comments)> done) = 0;
-    /// Uploads the book's pages, name and state under the account in use.
-    virtual void updateExactBook(const OpenBook& book, std::function<void(UploadResult)> done) = 0;
+    /// Uploads the book's pages, name and state under the account in use, and under the take of the
+    /// busy lock `hold` when the author waits for it.
+    virtual void updateExactBook(const OpenBook& book, BusyHold hold,
+                                 std::function<void(UploadResult)> done) = 0;
 };
 
 class Catalogue {

@@ -36,6 +36,8 @@ struct BookDownload {
     BookId book = 0;
     Outcome outcome = Outcome::GaveUp;
     Table pages;
+    /// The take of the busy lock under which the reader waits for it; none when nobody waits.
+    BusyHold hold;
 };
 
 enum class Save {
@@ -123,9 +125,11 @@ public:
     /// book is left.
     void checkSaveTimers();
 
-    /// Uploads the book under the busy lock. Outside author mode it does nothing and never calls back.
-    /// The state that it sends becomes the book's state once the server has it.
-    void saveStoryToServer(std::function<void(UploadResult)> done = {});
+    /// Uploads the book under the caller's take of the busy lock, or else under one of its own. Over
+    /// another operation's wait it goes without one, and leaves that wait alone. Outside author mode
+    /// it does nothing and never calls back. The state that it sends becomes the book's state once
+    /// the server has it.
+    void saveStoryToServer(std::function<void(UploadResult)> done = {}, BusyHold callersHold = {});
     /// The author's choice of state, which waits on the device, also over a restart, until an upload
     /// delivers it. The genre chosen for the book waits with it.
     void chooseState(BookState state);

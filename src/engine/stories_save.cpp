@@ -60,7 +60,8 @@ void Stories::remindToUpload() {
     if (!in_.book.canEdit || clock.sinceEpoch() - last_time_saved <= time_for_autosave) return;
 
     const auto upload = [this, book = in_.book.lifetime()] {
-        if (!book.gone() && in_.book.canEdit && in_.ports.shell.isntLocked()) saveStoryToServer();
+        if (book.gone() || !in_.book.canEdit) return;
+        if (const BusyHold hold = in_.ports.shell.isntLocked()) saveStoryToServer({}, hold);
     };
     const auto postpone = [this, &clock] { last_time_saved = clock.sinceEpoch(); };
     Translator& Rus = in_.core.Rus;

@@ -25,7 +25,7 @@ BookDownload BookDownload::decode(Lua& lua, BookId book, std::string_view text) 
 }
 
 void Stories::showLoadedBook(BookDownload download) {
-    if (!isOpen(download.book)) return in_.ports.shell.lockOut();
+    if (!isOpen(download.book)) return in_.ports.shell.lockOut(download.hold);
     const Outcome outcome = download.outcome;
     const auto show = [this, download = std::move(download)] {
         if (!loadStoryFromVar(download)) return;
@@ -68,7 +68,8 @@ void Stories::refuseDownload(const BookDownload& download) {
         giveUpLoading();
     } else if (!in_.book.isDemoPage) {
         giveUpLoading();
-    } else if (in_.ports.server.internetAvailable()) {
+    } else if (download.outcome != Outcome::GaveUp && in_.ports.server.internetAvailable()) {
+        // A download that got no answer says nothing of the book: the reader has been told already.
         Translator& Rus = in_.core.Rus;
         in_.core.alerts.showAlert(Rus("Ошибка"),
                                   Rus("Произошла ошибка при открытии. Квест не опубликован или повреждён. "
@@ -88,21 +89,18 @@ void Stories::refreshComments(Callback then) {
     in_.ports.server.loadComments(*in_.book.bookId(), take);
 }
 
-void Stories::saveStoryToServer(std::function<void(UploadResult)> done) {
+void Stories::saveStoryToServer(std::function<void(UploadResult)> done, BusyHold callersHold) {
     port::Shell& shell = in_.ports.shell;
-    // The caller may hold the lock for the upload. A book that is no longer written, as after a
-    // question that waited while the author left it, is not uploaded, but the lock is freed.
-    if (!in_.book.canEdit) return shell.lockOut();
+    // A book that is no longer written, as after a question that waited while the author left it, is
+    // not uploaded, but the caller's wait ends.
+    if (!in_.book.canEdit) return shell.lockOut(callersHold);
     if (in_.book.loaded() != Loaded::Whole) {
-        shell.lockOut();
+        shell.lockOut(callersHold);
         if (done) done(UploadResult::GaveUp);
         return;
     }
 
-    // The caller may hold the lock already.
-    shell.lockOut();
-    const BusyHold hold = shell.isntLocked();
-    if (!hold) return;
+    const BusyHold hold = callersHold ? callersHold : shell.isntLocked();
     const auto finish = [this, &shell, hold, book = in_.book.storyName(), opened = in_.book.lifetime(),
                          sent = in_.book.stateToUpload(), genre = in_.core.profile.currentEditGenre(),
                          done = std::move(done)](UploadResult result) {
@@ -119,7 +117,7 @@ void Stories::saveStoryToServer(std::function<void(UploadResult)> done) {
     if (const auto cover = in_.core.storage.loadData(in_.book.key(book_key::coverToUpload)))
         in_.core.profile.cover.set(*cover);
     in_.core.storage.saveData(in_.book.key(book_key::cover), in_.core.profile.cover().value_or(""));
-    in_.ports.server.updateExactBook(in_.book, finish);
+    in_.ports.server.updateExactBook(in_.book, hold, finish);
 }
 
 void Stories::chooseState(BookState state) {

@@ -40,10 +40,15 @@ BusyHold BusyLock::isntLocked() {
 }
 
 void BusyLock::lockOut(BusyHold hold) {
-    if (hold && hold == held_) lockOut();
+    if (hold && hold == held_) letGo();
 }
 
 void BusyLock::lockOut() {
+    if (held_) left_.insert(held_);
+    letGo();
+}
+
+void BusyLock::letGo() {
     if (!std::exchange(held_, {})) return;
     m.zr_interface.uncoverInputsAfterAlert();
     for (const Node& node : screen_.children()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "core/busy_hold.h"
@@ -19,17 +20,23 @@ struct Main;
 ///     const BusyHold hold = m.busy.isntLocked();
 ///     if (!hold) return;
 ///     fetch([this, hold] { m.busy.lockOut(hold); });
+///
+/// A wait that the reader leaves (by the wait screen's ways out, or by a screen that takes over) ends
+/// its operation: the requests that carry its hold are abandoned.
 class BusyLock {
 public:
     explicit BusyLock(Main& m) : m(m) {}
 
     /// Takes the lock. A hold that tests false, with nothing changed, when it is held already.
-    BusyHold isntLocked();
-    /// Frees the lock while this take holds it; a later take keeps it.
+    [[nodiscard]] BusyHold isntLocked();
+    /// Frees the lock while this take holds it; a later take keeps it. Its operation has ended.
     void lockOut(BusyHold hold);
-    /// Frees the lock whoever holds it: for the screen that takes over from whatever waited, and for
-    /// the wait screen's own ways out.
+    /// Frees the lock whoever holds it, and the take that held it counts as left: only for the screen
+    /// that takes over from whatever waited, and for the wait screen's own ways out.
     void lockOut();
+
+    /// Whether the reader left this take's wait before its operation let go of it.
+    bool wasLeft(BusyHold hold) const { return left_.contains(hold); }
 
     /// The take in force; false when the lock is free.
     BusyHold holder() const { return held_; }
@@ -49,6 +56,7 @@ private:
     /// Fades the wait screen in as far as it has come since the take.
     void showWait();
     void spin();
+    void letGo();
     void hideWaysOut();
     void cancel();
     void returnToMainMenu();
@@ -56,6 +64,8 @@ private:
     Main& m;
     IdSource takes_;
     BusyHold held_;
+    /// Few: one for each wait that the reader left.
+    std::set<BusyHold> left_;
     Milliseconds takenAt_{0};
     std::string builtIn_;
     Group screen_;

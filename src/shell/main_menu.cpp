@@ -176,23 +176,21 @@ void MainMenuScreen::slideAway(const Group& leaving) {
                                .onComplete = [leaving] { leaving.remove(); }});
 }
 
-bool MainMenuScreen::beginList(ListCommand list, const Group& leaving) {
-    if (!m.busy.isntLocked()) return false;
+BusyHold MainMenuScreen::beginList(ListCommand list, const Group& leaving) {
+    const BusyHold hold = m.busy.isntLocked();
+    if (!hold) return {};
     m.catalogue.lastAllBooksCommand = list;
     slideAway(leaving);
-    return true;
+    return hold;
 }
 
 void MainMenuScreen::readBestBooksFunc(const Group& leaving) {
     if (m.profile.liteVersion()) {
-        m.timers.after(1500ms, [this] {
-            m.busy.lockOut();
-            readOnlineBooksFunc();
-        });
+        m.timers.after(1500ms, [this] { readOnlineBooksFunc(); });
         return;
     }
     m.run.FIRSTLAUNCH = false;
-    if (beginList(ListCommand::BestOnly, leaving)) m.catalogue.showAllBooks();
+    if (const BusyHold hold = beginList(ListCommand::BestOnly, leaving)) m.catalogue.showAllBooks(hold);
 }
 
 void MainMenuScreen::readCardsFunc(const Group& leaving) {
@@ -200,7 +198,7 @@ void MainMenuScreen::readCardsFunc(const Group& leaving) {
 }
 
 void MainMenuScreen::readOnlineBooksFunc() {
-    if (beginList(ListCommand::OnlineOnly, {})) m.catalogue.showAllBooks();
+    if (const BusyHold hold = beginList(ListCommand::OnlineOnly, {})) m.catalogue.showAllBooks(hold);
 }
 
 void MainMenuScreen::readOnlineBooksFunc2() {
@@ -209,14 +207,15 @@ void MainMenuScreen::readOnlineBooksFunc2() {
 }
 
 void MainMenuScreen::readGenresBooksFunc() {
-    if (m.busy.isntLocked()) m.catalogue.showGenreBooks();
+    if (const BusyHold hold = m.busy.isntLocked()) m.catalogue.showGenreBooks(hold);
 }
 
 void MainMenuScreen::readBoughtBooksFunc() {
-    if (!beginList(ListCommand::OnlineOnly, {})) return;
+    const BusyHold hold = beginList(ListCommand::OnlineOnly, {});
+    if (!hold) return;
     m.book.canEdit = false;
     m.catalogue.showCollection();
-    m.busy.lockOut();
+    m.busy.lockOut(hold);
 }
 
 void MainMenuScreen::editBooksFunc(const Group& leaving) {
@@ -226,10 +225,10 @@ void MainMenuScreen::editBooksFunc(const Group& leaving) {
         slideAway(leaving);
         m.forms.showAuthWindow();
         m.busy.lockOut();
-    } else if (beginList(ListCommand::MyBooks, leaving)) {
+    } else if (const BusyHold hold = beginList(ListCommand::MyBooks, leaving)) {
         m.catalogue.bestBooksVaultMode = false;
         m.book.bookIsFromVault = false;
-        m.catalogue.showMyBooks();
+        m.catalogue.showMyBooks(hold);
     }
 }
 

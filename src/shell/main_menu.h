@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/busy_hold.h"
 #include "core/ui/relayout.h"
 #include "platform/scene/group.h"
 #include "platform/timers.h"
@@ -56,7 +57,8 @@ private:
     void drawButtons();
     void askToExit();
     bool nothingOnScreen() const;
-    bool beginList(ListCommand list, const Group& leaving);
+    /// Takes the busy lock for a list, and gives its take; none when it is held already.
+    BusyHold beginList(ListCommand list, const Group& leaving);
     void openAccountForm(AccountForm form, const Group& leaving, const LoginAgain& again);
     void slideAway(const Group& leaving);
     /// Neither the group that slides in nor the one that it replaces takes a tap until the slide

@@ -352,7 +352,7 @@ TEST_F(WholeBook, ACopyThatTheServerRefusesIsNotReported) {
     EXPECT_FALSE(m().busy.menuLock());
 }
 
-TEST_F(WholeBook, ACopyWithTheServerAwayGivesUpAtOnceAndFreesTheApp) {
+TEST_F(WholeBook, ACopyWithTheServerAwayGivesUpAfterItsOwnTriesAndFreesTheApp) {
     app.openAsAuthor(corridor(3));
     server.inject(Fault::Drop, "", TestServer::kAlways);
     choose(app, {"Сделать копию"});
@@ -364,7 +364,8 @@ TEST_F(WholeBook, ACopyWithTheServerAwayGivesUpAtOnceAndFreesTheApp) {
     app.wait(4s);
     EXPECT_FALSE(m().busy.menuLock());
     EXPECT_EQ(app.alert(), nullptr);
-    EXPECT_EQ(server.requests("try_copy_book").size(), 1u);
+    EXPECT_EQ(server.requests("try_copy_book").size(), 4u)
+        << "the upload's tries before it are not the copy's";
     EXPECT_EQ(server.library.books.size(), 1u);
 }
 

@@ -206,8 +206,8 @@ TEST_F(Downloading, SettingAnAnswersPictureAlwaysComesBackToThePage) {
         {"no address", "Произошла ошибка."},
     };
     for (const auto& [link, outcome] : cases) {
-        app.above.locked = true;
-        app->imageSetters.loadAndCheckPageImg(link, app->book.page(2).answer(1), 2);
+        const BusyHold hold = app.above.isntLocked();
+        app->imageSetters.loadAndCheckPageImg(link, app->book.page(2).answer(1), 2, hold);
         app.wait(1s);
         EXPECT_TRUE(app.shows(outcome)) << link;
         EXPECT_TRUE(app->pipeline.view());

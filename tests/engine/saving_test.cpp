@@ -187,9 +187,10 @@ TEST_F(Saving, AnUploadThatCannotBeMadeFreesTheLockThatItsCallerTook) {
     saveBook(3);
     app.becomeAuthor();
     app->book.canEdit = false;
-    ASSERT_TRUE(app.above.isntLocked());
+    const BusyHold hold = app.above.isntLocked();
+    ASSERT_TRUE(hold);
     std::optional<UploadResult> result;
-    app->stories.saveStoryToServer([&](UploadResult outcome) { result = outcome; });
+    app->stories.saveStoryToServer([&](UploadResult outcome) { result = outcome; }, hold);
     EXPECT_FALSE(app.above.locked);
     EXPECT_EQ(result, std::nullopt) << "its caller goes on as when nothing is written";
     EXPECT_THAT(app.above.uploads, IsEmpty());

@@ -66,9 +66,14 @@ TEST_F(BusyLockTest, EachTakeFreesOnlyItselfAndTheScreenThatTakesOverFreesAny) {
     busy.lockOut(later);
     EXPECT_FALSE(busy.menuLock());
 
-    ASSERT_TRUE(busy.isntLocked());
+    EXPECT_FALSE(busy.wasLeft(earlier) || busy.wasLeft(later)) << "each was ended by its own operation";
+
+    const BusyHold taken = busy.isntLocked();
+    ASSERT_TRUE(taken);
     busy.lockOut();
     EXPECT_FALSE(busy.menuLock());
+    EXPECT_TRUE(busy.wasLeft(taken)) << "a screen took over from its wait";
+    EXPECT_FALSE(busy.wasLeft(BusyHold()));
 }
 
 TEST_F(BusyLockTest, AWaitScreenOnShowStaysOverATurnUntilItsHolderLetsGo) {

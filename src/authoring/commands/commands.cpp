@@ -140,8 +140,9 @@ void Commands::copyAsAuthor(BookId book, PageId source, bool isAuthor) {
 }
 
 bool Commands::setPagePicture(const std::string& link, const Answer& answer, PageId page) {
-    if (!m.busy.isntLocked()) return false;
-    m.imageSetters.loadAndCheckPageImg(link, answer, page);
+    const BusyHold hold = m.busy.isntLocked();
+    if (!hold) return false;
+    m.imageSetters.loadAndCheckPageImg(link, answer, page, hold);
     return true;
 }
 

@@ -61,17 +61,18 @@ Catalogue::Catalogue(Main& m) : m(m) {
     m.relayout.add(*this, Depth::Screen);
 }
 
-void Catalogue::showMyBooks() {
-    m.server.lists.loadMyBooks(shownBy(*this));
+void Catalogue::showMyBooks(BusyHold hold) {
+    m.server.lists.loadMyBooks(shownBy(*this), hold);
 }
 
-void Catalogue::showAllBooks() {
+void Catalogue::showAllBooks(BusyHold hold) {
     const bool shipped = lastAllBooksCommand == ListCommand::BestOnly;
-    m.server.lists.loadAllBooks(shownOrRegretted(m), shipped ? ListSource::BestOnly : ListSource::Server);
+    m.server.lists.loadAllBooks(shownOrRegretted(m), shipped ? ListSource::BestOnly : ListSource::Server,
+                                hold);
 }
 
-void Catalogue::showGenreBooks() {
-    m.server.lists.loadAllBooksGenre(shownOrRegretted(m));
+void Catalogue::showGenreBooks(BusyHold hold) {
+    m.server.lists.loadAllBooksGenre(shownOrRegretted(m), hold);
 }
 
 void Catalogue::showCards() {
@@ -92,7 +93,8 @@ void Catalogue::showBooks(const std::optional<CatalogueAnswer>& answer) {
     }
 
     clearStage();
-    m.timers.after(kLockTime, [this] { m.busy.lockOut(); });
+    // The shelves take over from whatever waited, once they have slid in.
+    m.timers.after(kLockTime, [this, hold = m.busy.holder()] { m.busy.lockOut(hold); });
     if (answer && lastAllBooksCommand != ListCommand::MyBooks &&
         lastAllBooksCommand != ListCommand::BestOnly) {
         m.server.readers.loadCommentsAnswers([this](const auto& replies) { announceNewAnswers(m, replies); });
@@ -237,6 +239,7 @@ void Catalogue::slideAway(Milliseconds time) {
 }
 
 void Catalogue::getOutbooksGroup(Milliseconds delay) {
+    // The book takes over from the shelves, and from whatever waited.
     m.busy.lockOut();
     m.transitions.to(booksGroup, {.time = kFadeTime, .delay = delay, .alpha = 0, .easing = Easing::InQuad});
 }
@@ -245,7 +248,7 @@ void Catalogue::startNewBook() {
     // Held until the shelves have gone, or a double click would make two books.
     const BusyHold hold = m.busy.isntLocked();
     if (!hold) return;
-    m.server.books.createNewBook([this, hold](const auto&) {
+    m.server.books.createNewBook(hold, [this, hold](const auto&) {
         m.transitions.to(booksGroup, {.time = kFadeTime, .alpha = 0});
         m.timers.after(kFadeTime, [this, hold] {
             refreshBooksGroup();

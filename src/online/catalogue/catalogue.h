@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/book_id.h"
+#include "core/busy_hold.h"
 #include "core/ui/relayout.h"
 #include "online/catalogue/book_tile.h"
 #include "online/catalogue/shelves.h"
@@ -34,12 +35,13 @@ public:
     /// or the main menu when that is empty or the list was an author's. It releases the busy lock.
     void showBooks(const std::optional<CatalogueAnswer>& answer);
 
-    // These ask the server client for a list and show the answer.
-    void showMyBooks();
+    // These ask the server client for a list and show the answer. The reader waits for it under
+    // `hold`, when there is a wait.
+    void showMyBooks(BusyHold hold = {});
     /// The list that `lastAllBooksCommand` names.
-    void showAllBooks();
+    void showAllBooks(BusyHold hold = {});
     /// The list of the profile's `currentGenre`.
-    void showGenreBooks();
+    void showGenreBooks(BusyHold hold = {});
     void showCards();
     void showCollection();
 

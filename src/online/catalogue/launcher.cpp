@@ -26,6 +26,7 @@ constexpr std::string_view kOtherPagesOfOneSize =
 
 void Launcher::launchBook(const LaunchRequest& request) {
     const CatalogueEntry& entry = request.v;
+    hold_ = m.busy.holder();
     m.stories.openBook(entry.id);
     m.book.canEdit = request.editing;
     m.book.name = entry.name;
@@ -113,14 +114,14 @@ void Launcher::load(const LaunchFacts& facts) {
 
 void Launcher::loadFromVault() {
     m.stories.loadStoryFromVault();
-    m.busy.lockOut();
+    m.busy.lockOut(hold_);
     if (!m.server.serverNotAvailable) m.stories.refreshComments();
 }
 
 void Launcher::loadFromDevice() {
     const auto load = [this] {
         m.stories.loadStoryFromHard();
-        m.busy.lockOut();
+        m.busy.lockOut(hold_);
     };
     m.server.serverNotAvailable ? load() : m.stories.refreshComments(load);
 }
@@ -154,7 +155,7 @@ void Launcher::refuseToRead() {
     const bool ownList = m.catalogue.lastAllBooksCommand == ListCommand::MyBooks;
     m.stories.closeBook();
     m.storage.saveData(book_key::last::storyName, "");
-    m.busy.lockOut();
+    m.busy.lockOut(hold_);
     // The list was fading out under the book.
     m.transitions.cancel(m.catalogue.booksGroup);
     m.catalogue.booksGroup.setAlpha(1);
@@ -225,6 +226,7 @@ void Launcher::askWhichCopy(const LaunchFacts& facts, const Callback& takeServer
 }
 
 void Launcher::reopen(BookId book) {
+    hold_ = m.busy.holder();
     m.pipeline.lockAuthorCabinet = true;
     m.stories.openBook(book);
     m.book.name = m.storage.loadData(m.book.key(book_key::name)).value_or("");
@@ -234,6 +236,7 @@ void Launcher::reopen(BookId book) {
 
 void Launcher::loadPreviewedBook() {
     if (!m.book.bookId()) return;
+    hold_ = m.busy.holder();
     m.pipeline.showPageNew(AskedBy::Reader,
                            {.id = kFirstPage, .zr_transition = Arrival::Instant, .isDemoPage = true});
     m.pipeline.lockAuthorCabinet = true;
@@ -241,8 +244,8 @@ void Launcher::loadPreviewedBook() {
 }
 
 void Launcher::loadOtherBooksFromAuthorOfThisOne(BookId book) {
+    // The shelves that follow take over from whatever waited.
     m.server.lists.loadAuthorsBooks(book, [this](const auto& answer) { m.catalogue.showBooks(answer); });
-    m.busy.lockOut();
 }
 
 void Launcher::loadExactQuestWithoutInfo(BookId book) {
@@ -258,10 +261,12 @@ void Launcher::loadExactQuestWithoutInfo(BookId book) {
         {.book = book,
          .onBook = [this, hold](const BookDownload& download) { openNumbered(download, hold); },
          .onFailure = refused,
-         .makeOpen = true});
+         .makeOpen = true,
+         .hold = hold});
 }
 
-void Launcher::openNumbered(const BookDownload& download, BusyHold hold) {
+void Launcher::openNumbered(BookDownload download, BusyHold hold) {
+    download.hold = hold;
     if (download.outcome == BookDownload::Outcome::GaveUp) return failNumbered(std::nullopt, hold);
     if (!download.pages) return failNumbered(m.Rus("Такого квеста не существует."), hold);
 

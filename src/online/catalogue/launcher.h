@@ -62,11 +62,14 @@ private:
     void offerToLoad();
     void askWhichCopy(const LaunchFacts& facts, const Callback& takeServerCopy);
 
-    void openNumbered(const BookDownload& download, BusyHold hold);
+    void openNumbered(BookDownload download, BusyHold hold);
     void failNumbered(const std::optional<std::string>& message, BusyHold hold);
 
     Main& m;
     Timer nextStep_;
+    /// The take of the busy lock in force when the launch began, its caller's, which the launch frees
+    /// once the book is there. Never another's.
+    BusyHold hold_;
 };
 
 }  // namespace moon

@@ -5,7 +5,7 @@
 
 namespace moon {
 
-void AccountRequests::tryToLogin(const std::string& email, const std::string& password,
+void AccountRequests::tryToLogin(const std::string& email, const std::string& password, BusyHold hold,
                                  const std::function<void(AccountAnswer, Table)>& done) {
     const Callback failed = bound(done, AccountAnswer::Failed, {});
     const auto receive = [this, done](const HttpAnswer& answer) {
@@ -22,11 +22,13 @@ void AccountRequests::tryToLogin(const std::string& email, const std::string& pa
                 transport_.refuseAnswer("tryToLogin", answer.body, failed);
             },
         .giveUp = transport_.alertGiveUp("tryToLogin", failed),
+        .hold = hold,
     });
 }
 
 void AccountRequests::tryToRegister(const std::string& email, const std::string& password,
-                                    const std::string& name, const std::function<void(AccountAnswer)>& done) {
+                                    const std::string& name, BusyHold hold,
+                                    const std::function<void(AccountAnswer)>& done) {
     const Callback failed = bound(done, AccountAnswer::Failed);
     const auto receive = [done](const HttpAnswer& answer) {
         done(answer.body == "ok" ? AccountAnswer::Accepted : AccountAnswer::Refused);
@@ -40,24 +42,26 @@ void AccountRequests::tryToRegister(const std::string& email, const std::string&
                 transport_.refuseAnswer("tryToRegister", answer.body, failed);
             },
         .giveUp = transport_.alertGiveUp("tryToRegister", failed),
+        .hold = hold,
     });
 }
 
-void AccountRequests::passwordRestore(const std::string& email,
+void AccountRequests::passwordRestore(const std::string& email, BusyHold hold,
                                       const std::function<void(RestoreAnswer)>& done) {
     const auto receive = [this, done](const HttpAnswer& answer) {
         if (answer.body == "no send") return done(RestoreAnswer::NotSent);
         if (answer.body == "no") return done(RestoreAnswer::UnknownEmail);
-        transport_.resetCounter();
+        transport_.serverAnswered();
         done(RestoreAnswer::Sent);
     };
     transport_.send({
         .http = transport_.prefixed("password_restore", {{"email", email}}),
         .newest = Newest::Overtakes,
-        .answerResetsCounter = false,
+        .answerShowsServerWell = false,
         .onAnswer = receive,
         .onRefused = ignoreAnswer,
         .giveUp = transport_.alertGiveUp("passwordRestore"),
+        .hold = hold,
     });
 }
 

@@ -56,6 +56,7 @@ void BookRequests::loadExactBookAndInfo(const BookAndInfoRequest& request) {
                 if (request.onFailure) request.onFailure(answer.body);
             },
         .giveUp = transport_.alertGiveUp("loadExactBookAndInfo", bound(request.onBook, {request.book})),
+        .hold = request.hold,
     });
 }
 
@@ -79,7 +80,8 @@ void BookRequests::getLen(BookId book) {
     transport_.send({.http = std::move(post), .retries = false});
 }
 
-void BookRequests::updateExactBook(const OpenBook& book, const std::function<void(UploadResult)>& done) {
+void BookRequests::updateExactBook(const OpenBook& book, BusyHold hold,
+                                   const std::function<void(UploadResult)>& done) {
     noteTransfer();
     // A retry of an earlier upload would put older pages over these.
     latestUpload_.renew();
@@ -104,32 +106,33 @@ void BookRequests::updateExactBook(const OpenBook& book, const std::function<voi
                 if (done) done(UploadResult::Saved);
             },
         .giveUp = transport_.alertGiveUp("updateExactBook", bound(done, UploadResult::GaveUp)),
+        .hold = hold,
     });
 }
 
-void BookRequests::copyExactBook(BookId book, const TextCallback& done) {
+void BookRequests::copyExactBook(BookId book, BusyHold hold, const TextCallback& done) {
     const form::Fields fields{{"json", "0"}, {"name", "0"}, {"state", "0"}, idField(book)};
-    sendForText("copyExactBook", transport_.signedIn("try_copy_book", fields), done);
+    sendForText("copyExactBook", transport_.signedIn("try_copy_book", fields), hold, done);
 }
 
-void BookRequests::deleteBook(BookId book, const TextCallback& done) {
-    sendForText("deleteBook", transport_.signedIn("try_drop_book", {idField(book)}), done);
+void BookRequests::deleteBook(BookId book, BusyHold hold, const TextCallback& done) {
+    sendForText("deleteBook", transport_.signedIn("try_drop_book", {idField(book)}), hold, done);
 }
 
-void BookRequests::createNewBook(const TextCallback& done) {
+void BookRequests::createNewBook(BusyHold hold, const TextCallback& done) {
     const form::Fields fields{{"language", m.profile.languageServer().value_or("en")}};
-    sendForText("createNewBook", transport_.signedIn("try_create_book", fields), done);
+    sendForText("createNewBook", transport_.signedIn("try_create_book", fields), hold, done);
 }
 
 void BookRequests::getDefaultBook(const Callback& done) {
     transport_.send({
         .http = transport_.prefixed("getCurrentDefaultBook"),
         .newest = Newest::Overtakes,
-        .answerResetsCounter = false,
+        .answerShowsServerWell = false,
         .onAnswer =
             [this, done](const HttpAnswer& answer) {
                 if (const auto book = toBookId(decodeAnswer(m.lua, answer))) {
-                    transport_.resetCounter();
+                    transport_.serverAnswered();
                     m.run.DEFAULT_BOOK_FOR_QUESTS = book;
                 }
                 if (done) done();
@@ -150,11 +153,11 @@ void BookRequests::isAuthor(BookId book, const std::function<void(bool)>& done) 
     transport_.send({
         .http = transport_.prefixed("isAuthor", {{"bookId", std::to_string(book)}}),
         .newest = Newest::Overtakes,
-        .answerResetsCounter = false,
+        .answerShowsServerWell = false,
         .onAnswer =
             [this, done](const HttpAnswer& answer) {
                 const bool yes = answer.body == "yes";
-                if (yes) transport_.resetCounter();
+                if (yes) transport_.serverAnswered();
                 if (done) done(yes);
             },
         .onRefused = ignoreAnswer,
@@ -162,7 +165,8 @@ void BookRequests::isAuthor(BookId book, const std::function<void(bool)>& done) 
     });
 }
 
-void BookRequests::sendForText(const std::string& operation, HttpRequest post, const TextCallback& done) {
+void BookRequests::sendForText(const std::string& operation, HttpRequest post, BusyHold hold,
+                               const TextCallback& done) {
     transport_.send({
         .http = std::move(post),
         .newest = Newest::Yields,
@@ -172,6 +176,7 @@ void BookRequests::sendForText(const std::string& operation, HttpRequest post, c
                 if (done) done(answer.body);
             },
         .giveUp = transport_.alertGiveUp(operation, bound(done, std::nullopt)),
+        .hold = hold,
     });
 }
 

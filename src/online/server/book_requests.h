@@ -20,6 +20,8 @@ struct BookAndInfoRequest {
     std::function<void(const std::string&)> onFailure;
     /// Whether the book becomes the open one. Its information is stored either way.
     bool makeOpen = false;
+    /// The wait of the reader who asked for it; none for a fetch in the background.
+    BusyHold hold;
 };
 
 /// Reads and writes single books on the server, under the account in use. Callbacks may be empty.
@@ -36,12 +38,12 @@ public:
     void getLen(BookId book);
 
     /// Uploads the pages, name and state as they are now, with the profile's cover and genre.
-    void updateExactBook(const OpenBook& book, const std::function<void(UploadResult)>& done);
+    void updateExactBook(const OpenBook& book, BusyHold hold, const std::function<void(UploadResult)>& done);
 
-    /// The answer "ok" means done.
-    void copyExactBook(BookId book, const TextCallback& done);
-    void deleteBook(BookId book, const TextCallback& done);
-    void createNewBook(const TextCallback& done);
+    /// The answer "ok" means done. Each is sent under the author's wait.
+    void copyExactBook(BookId book, BusyHold hold, const TextCallback& done);
+    void deleteBook(BookId book, BusyHold hold, const TextCallback& done);
+    void createNewBook(BusyHold hold, const TextCallback& done);
 
     /// Lets the server replace `DEFAULT_BOOK_FOR_QUESTS`. `done` is called whatever comes of it.
     void getDefaultBook(const Callback& done);
@@ -50,7 +52,7 @@ public:
     void isAuthor(BookId book, const std::function<void(bool)>& done);
 
 private:
-    void sendForText(const std::string& operation, HttpRequest post, const TextCallback& done);
+    void sendForText(const std::string& operation, HttpRequest post, BusyHold hold, const TextCallback& done);
     void receiveBookAndInfo(const BookAndInfoRequest& request, const std::string& text);
     void noteTransfer();
     /// Whether the open book still awaits its pages. The mark of a left preview is spent here.

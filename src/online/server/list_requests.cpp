@@ -33,7 +33,7 @@ double secondsNow(const Clock& clock) {
 
 }  // namespace
 
-void ListRequests::loadMyBooks(const CatalogueCallback& done) {
+void ListRequests::loadMyBooks(const CatalogueCallback& done, BusyHold hold) {
     m.pipeline.endDraw();
     setAuthorMode(true);
     transport_.send({
@@ -55,6 +55,7 @@ void ListRequests::loadMyBooks(const CatalogueCallback& done) {
                     m.Rus("Ошибка 139, превышено количество попыток подключения."));
                 transport_.alert({.operation = "loadMyBooks"}, bound(done, std::nullopt));
             },
+        .hold = hold,
     });
 }
 
@@ -111,18 +112,18 @@ void ListRequests::loadAuthorsBooks(BookId book, const CatalogueCallback& done) 
     });
 }
 
-void ListRequests::loadAllBooks(const CatalogueCallback& done, ListSource source) {
+void ListRequests::loadAllBooks(const CatalogueCallback& done, ListSource source, BusyHold hold) {
     beginReadersList();
-    if (source == ListSource::Server) return loadCachedList(cacheOf(std::nullopt), done);
+    if (source == ListSource::Server) return loadCachedList(cacheOf(std::nullopt), done, hold);
     m.catalogue.bestBooksVaultMode = source == ListSource::BestOnly;
     if (!done) return;
     done(source == ListSource::BestOnly ? CatalogueAnswer::readShelves(m.bestList.shelves())
                                         : CatalogueAnswer{.kind = CatalogueAnswer::Kind::Cards});
 }
 
-void ListRequests::loadAllBooksGenre(const CatalogueCallback& done) {
+void ListRequests::loadAllBooksGenre(const CatalogueCallback& done, BusyHold hold) {
     beginReadersList();
-    loadCachedList(cacheOf(m.profile.currentGenre().value_or("")), done);
+    loadCachedList(cacheOf(m.profile.currentGenre().value_or("")), done, hold);
 }
 
 void ListRequests::clearBooksCaches() {
@@ -166,13 +167,13 @@ ListRequests::Cache& ListRequests::cacheOf(const std::optional<std::string>& gen
     return caches_.try_emplace(key, Cache{.key = key, .genre = genre}).first->second;
 }
 
-void ListRequests::loadCachedList(Cache& cache, const CatalogueCallback& done) {
+void ListRequests::loadCachedList(Cache& cache, const CatalogueCallback& done, BusyHold hold) {
     if (!cache.text) cache.text = m.storage.loadData(cache.key);
     if (!cache.time) cache.time = m.storage.loadNumber(cache.key + "Time");
     if (!cache.time && cache.genre) cache.time = secondsNow(m.clock);
 
     auto list = CatalogueAnswer::readShelves(json::decode(m.lua, cache.text.value_or("")));
-    if (!list) return transport_.send(listRequest(cache, done));
+    if (!list) return transport_.send(listRequest(cache, done, hold));
     if (done) done(std::move(list));
     if (announceIfFresh(cache)) return;
 
@@ -211,7 +212,7 @@ HttpRequest ListRequests::listPost(const Cache& cache) const {
     return transport_.prefixed("get_all_books_with_waitingForModeration", fields);
 }
 
-ServerRequest ListRequests::listRequest(Cache& cache, const CatalogueCallback& done) {
+ServerRequest ListRequests::listRequest(Cache& cache, const CatalogueCallback& done, BusyHold hold) {
     const auto receive = [this, &cache, done](const HttpAnswer& answer) {
         auto list = CatalogueAnswer::readShelves(decodeAnswer(m.lua, answer));
         if (list) {
@@ -226,9 +227,11 @@ ServerRequest ListRequests::listRequest(Cache& cache, const CatalogueCallback& d
         .http = listPost(cache),
         // A refresh in the background must neither be dropped nor drop what the reader is waiting for.
         .newest = done ? Newest::Yields : Newest::Ignores,
+        .askedByReader = static_cast<bool>(done),
         .onAnswer = receive,
         .onDropped = cache.genre ? Callback() : transport_.announceDropped(),
         .giveUp = transport_.listGiveUp(bound(done, std::nullopt)),
+        .hold = hold,
     };
 }
 

@@ -23,15 +23,16 @@ public:
 
     /// Without a connection it gives the list that came last. When the server refuses the account, a
     /// dialog takes over and `done` is never called.
-    void loadMyBooks(const CatalogueCallback& done);
+    void loadMyBooks(const CatalogueCallback& done, BusyHold hold = {});
 
     /// The books by the author of this one. An answer that is no list ends in the server-error alert.
     void loadAuthorsBooks(BookId book, const CatalogueCallback& done);
 
     /// A list that is on the device is given before these return, and refreshed in the background when
-    /// it is old. The genre is the profile's `currentGenre`.
-    void loadAllBooks(const CatalogueCallback& done, ListSource source = ListSource::Server);
-    void loadAllBooksGenre(const CatalogueCallback& done);
+    /// it is old. The genre is the profile's `currentGenre`. The reader waits for the list under `hold`.
+    void loadAllBooks(const CatalogueCallback& done, ListSource source = ListSource::Server,
+                      BusyHold hold = {});
+    void loadAllBooksGenre(const CatalogueCallback& done, BusyHold hold = {});
 
     void clearBooksCaches();
 
@@ -55,11 +56,11 @@ private:
     void refuseMyBooks(const std::string& text, const CatalogueCallback& done);
 
     Cache& cacheOf(const std::optional<std::string>& genre);
-    void loadCachedList(Cache& cache, const CatalogueCallback& done);
+    void loadCachedList(Cache& cache, const CatalogueCallback& done, BusyHold hold);
     bool announceIfFresh(const Cache& cache);
     void stamp(Cache& cache);
     HttpRequest listPost(const Cache& cache) const;
-    ServerRequest listRequest(Cache& cache, const CatalogueCallback& done);
+    ServerRequest listRequest(Cache& cache, const CatalogueCallback& done, BusyHold hold = {});
 
     Main& m;
     Transport& transport_;

@@ -43,11 +43,13 @@ void ReaderRequests::loadCommentsAnswers(const std::function<void(std::vector<Co
                                     {{"userId", m.profile.userIdGen3().value_or("0")}}),
         // The shelves ask on their own, so a retry must not drop the book that the reader has opened since.
         .newest = Newest::Ignores,
+        .askedByReader = false,
         .onAnswer =
             [this, done](const HttpAnswer& answer) {
                 done(CommentReply::readList(decodeAnswer(m.lua, answer)));
             },
-        .giveUp = transport_.alertGiveUp("loadCommentsAnswers", bound(done, {})),
+        // Without an answer nothing is known of replies, so nothing is said of them.
+        .giveUp = transport_.listGiveUp({}),
     });
 }
 
@@ -190,7 +192,8 @@ void ReaderRequests::tryAddSilver(BookId book, const std::string& item) {
 void ReaderRequests::getStoryViews(BookId book) {
     transport_.send({
         .http = transport_.prefixed("getStoryViews", {{"id", std::to_string(book)}}),
-        .answerResetsCounter = false,
+        .answerShowsServerWell = false,
+        .askedByReader = false,
         .onAnswer =
             [this, book](const HttpAnswer& answer) {
                 if (m.book.bookId() == book) m.book.storyViews = answer.body;
@@ -205,7 +208,8 @@ void ReaderRequests::incrementStoryViews(BookId book) {
     if (m.catalogue.lastAllBooksCommand == ListCommand::MyBooks || m.book.canEdit) return;
     transport_.send({
         .http = transport_.prefixed("incrementStoryViews", {{"id", std::to_string(book)}}),
-        .answerResetsCounter = false,
+        .answerShowsServerWell = false,
+        .askedByReader = false,
         .giveUp = transport_.alertGiveUp("incrementStoryViews"),
     });
 }

@@ -34,7 +34,7 @@ public:
 
     /// Gives a list of comment records, or no table when there is none to be had.
     void loadComments(BookId book, const std::function<void(Table)>& done);
-    /// A failure gives an empty list.
+    /// Asked in the background: a failure says nothing, and `done` is not called.
     void loadCommentsAnswers(const std::function<void(std::vector<CommentReply>)>& done);
 
     /// The caller has put the comment into the open book's list, which is stored once it has been sent.
@@ -56,9 +56,9 @@ public:
     void tryAddViews(BookId book, int count);
     void tryAddSilver(BookId book, const std::string& item);
 
-    /// The answer becomes `OpenBook::storyViews`.
+    /// The answer becomes `OpenBook::storyViews`. Asked in the background, it fails without a word.
     void getStoryViews(BookId book);
-    /// An author's own visits do not count.
+    /// An author's own visits do not count. Sent in the background, it fails without a word.
     void incrementStoryViews(BookId book);
 
 private:

@@ -39,8 +39,8 @@ const Endpoint& endpointOf(const Main& m) {
 /// Names the request whose operation hears its answer or its failure, for as long as it hears it.
 class Transport::Hearing {
 public:
-    Hearing(Transport& transport, const Pending& request)
-        : transport_(transport), outer_(std::exchange(transport.inHand_, request.get())) {}
+    Hearing(Transport& transport, const Pending& sending)
+        : transport_(transport), outer_(std::exchange(transport.inHand_, &sending->request)) {}
     ~Hearing() { transport_.inHand_ = outer_; }
     Hearing(const Hearing&) = delete;
     Hearing& operator=(const Hearing&) = delete;
@@ -84,14 +84,13 @@ HttpRequest Transport::unprefixed(std::string_view path, const form::Fields& fie
 }
 
 void Transport::send(ServerRequest request) {
+    if (abandoned(request)) return;
     if (request.asAccount && m.account.email && !m.account.pass)
-        return askToLogInAgain(LoginLost::PasswordNotKept);
-    request.hold = m.busy.holder();
-    attempt(std::make_shared<const ServerRequest>(std::move(request)));
+        return askToLogInAgain(request.hold, LoginLost::PasswordNotKept);
+    attempt(std::make_shared<Sending>(Sending{.request = std::move(request)}));
 }
 
-void Transport::resetCounter() {
-    tryCount_ = 0;
+void Transport::serverAnswered() {
     m.server.serverNotAvailable = false;
 }
 
@@ -100,27 +99,35 @@ Callback Transport::alertGiveUp(const std::string& operation, const Callback& th
 }
 
 Callback Transport::listGiveUp(const Callback& then) const {
-    return [this, then] {
-        m.server.serverNotAvailable = true;
-        m.busy.lockOut(callersHold());
-        m.timers.after(kGiveUpPause, then);
-    };
+    return [this, then] { giveUpQuietly(callersHold(), then); };
 }
 
 void Transport::alert(ServerFailure failure, Callback then) const {
     failure.hold = callersHold();
+    // The reader learns of a failure from what the reader asked for, and once.
+    if (inHand_ && !inHand_->askedByReader) return giveUpQuietly(failure.hold, then);
     m.stories.serverError(failure, std::move(then));
 }
 
+void Transport::giveUpQuietly(BusyHold hold, const Callback& then) const {
+    m.server.serverNotAvailable = true;
+    m.busy.lockOut(hold);
+    if (then) m.timers.after(kGiveUpPause, then);
+}
+
 BusyHold Transport::callersHold() const {
-    return inHand_ ? inHand_->hold : m.busy.holder();
+    return inHand_ ? inHand_->hold : BusyHold();
+}
+
+bool Transport::abandoned(const ServerRequest& request) const {
+    return request.hold && m.busy.wasLeft(request.hold);
 }
 
 Callback Transport::announceDropped() const {
     return [this] { m.notices.animate_new_announce(" подключение прервано "); };
 }
 
-void Transport::askToLogInAgain(LoginLost why) {
+void Transport::askToLogInAgain(BusyHold hold, LoginLost why) {
     // The same e-mail is offered, and an author goes back to the book afterwards.
     const LoginAgain again{.email = m.account.email.value_or(""),
                            .book = m.book.canEdit ? m.book.bookId() : std::nullopt};
@@ -131,7 +138,7 @@ void Transport::askToLogInAgain(LoginLost why) {
         // Asked from any screen, a page among them: the login window takes its place.
         m.timers.after(100ms, [this, again] { m.mainMenu.logInAgain(again); });
     };
-    m.busy.lockOut(callersHold());
+    m.busy.lockOut(hold);
     m.dialogs.showMessage({
         .header = m.Rus("Ошибка"),
         .text = why == LoginLost::PasswordNotKept
@@ -151,43 +158,49 @@ std::string Transport::urlOf(const std::string& page) const {
     return m.settings.serverAddress + std::string(endpointOf(m).pathPrefix) + "story/" + page;
 }
 
-void Transport::attempt(const Pending& request) {
-    if (request->newest != Newest::Ignores) overtake();
-    const auto post = [this, request, connectionId = lastConnectionId_] {
+void Transport::attempt(const Pending& sending) {
+    const ServerRequest& request = sending->request;
+    if (abandoned(request)) return;
+    if (request.newest != Newest::Ignores) overtake();
+    const auto post = [this, sending, connectionId = lastConnectionId_] {
         m.platform.http.post(
-            request->http, request->owner,
-            [=, this](const std::optional<HttpAnswer>& answer) { receive(request, connectionId, answer); });
+            sending->request.http, sending->request.owner,
+            [=, this](const std::optional<HttpAnswer>& answer) { receive(sending, connectionId, answer); });
     };
-    if (request->delay == 0ms) return post();
-    m.timers.after(request->delay, request->owner, post);
+    if (request.delay == 0ms) return post();
+    m.timers.after(request.delay, request.owner, post);
 }
 
-void Transport::receive(const Pending& request, std::uint64_t connectionId,
+void Transport::receive(const Pending& sending, std::uint64_t connectionId,
                         const std::optional<HttpAnswer>& answer) {
-    if (request->newest == Newest::Yields && connectionId != lastConnectionId_) {
-        if (request->onDropped) request->onDropped();
+    const ServerRequest& request = sending->request;
+    if (abandoned(request)) return;
+    if (request.newest == Newest::Yields && connectionId != lastConnectionId_) {
+        if (request.onDropped) request.onDropped();
         return;
     }
-    if (!answer) return fail(request);
-    const bool fits = fitsItsRequest(request->http, *answer);
-    if (!fits && !request->onRefused) return fail(request);
-    if (fits && request->answerResetsCounter) resetCounter();
-    const Hearing hearing(*this, request);
-    const auto& hear = fits ? request->onAnswer : request->onRefused;
+    if (!answer) return fail(sending);
+    const bool fits = fitsItsRequest(request.http, *answer);
+    if (!fits && !request.onRefused) return fail(sending);
+    if (fits && request.answerShowsServerWell) serverAnswered();
+    const Hearing hearing(*this, sending);
+    const auto& hear = fits ? request.onAnswer : request.onRefused;
     if (hear) hear(*answer);
 }
 
-void Transport::fail(const Pending& request) {
-    if (request->endsOnFailure && request->endsOnFailure()) return;
+void Transport::fail(const Pending& sending) {
+    const ServerRequest& request = sending->request;
+    if (request.endsOnFailure && request.endsOnFailure()) return;
     const Endpoint& endpoint = endpointOf(m);
-    if (!request->retries || tryCount_ >= endpoint.max_try_count) {
-        const Hearing hearing(*this, request);
-        if (request->giveUp) request->giveUp();
+    if (!request.retries || sending->retries >= endpoint.max_try_count) {
+        const Hearing hearing(*this, sending);
+        if (request.giveUp) request.giveUp();
         return;
     }
-    ++tryCount_;
-    m.timers.after(endpoint.time_for_next_try, request->owner, [this, request] {
-        request->insteadOfRetry ? request->insteadOfRetry() : attempt(request);
+    ++sending->retries;
+    m.timers.after(endpoint.time_for_next_try, request.owner, [this, sending] {
+        if (abandoned(sending->request)) return;
+        sending->request.insteadOfRetry ? sending->request.insteadOfRetry() : attempt(sending);
     });
 }
 

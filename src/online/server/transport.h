@@ -57,7 +57,10 @@ struct ServerRequest {
     /// over a restart where no keychain keeps it, is asked to log in again in place of the request.
     bool asAccount = false;
     /// False when `onAnswer` decides which answers show that the server is well.
-    bool answerResetsCounter = true;
+    bool answerShowsServerWell = true;
+    /// Whether the reader asked for it. One that nobody asked for, as a refresh in the background or a
+    /// count of views, fails without a word: its give-up shows no alert.
+    bool askedByReader = true;
     Owner owner;
 
     /// Hears only answers of the form that the request gets back (`answer_shapes.h`).
@@ -71,13 +74,15 @@ struct ServerRequest {
     Callback insteadOfRetry;
     Callback giveUp;
 
-    /// Set as it is sent: the take of the busy lock in force then, which is its caller's. A give-up
-    /// frees this take only, so a request that outlived its screen leaves a newer wait alone.
+    /// The take of the busy lock under which the reader waits for it, given by the operation that took
+    /// it; none when nobody waits. A give-up frees this take only. Once the reader has left that wait,
+    /// the request is abandoned: its answer is dropped, its retries stop and it gives up unheard.
     BusyHold hold;
 };
 
 /// The frame of every exchange with the maker's server: the addresses, the prefix of the body, the
-/// retry counter that all requests share, and the newest-request rule. It logs nothing.
+/// retries that each request counts for itself, the newest-request rule, and the rule that a request
+/// ends with the wait of the operation that sent it. It logs nothing.
 class Transport {
 public:
     explicit Transport(Main& m) : m(m) {}
@@ -97,15 +102,15 @@ public:
     /// For an operation that counts as the newest request although it may send none.
     void overtake() { ++lastConnectionId_; }
 
-    /// The server has answered: the next failing request has all its retries again.
-    void resetCounter();
+    /// The server has answered: it no longer counts as unavailable.
+    void serverAnswered();
 
     /// A give-up that shows the server-error alert and calls `then` a second later.
     Callback alertGiveUp(const std::string& operation, const Callback& then = {}) const;
     /// A give-up that does the same without the alert.
     Callback listGiveUp(const Callback& then) const;
-    /// The server-error alert, which frees the caller's take of the busy lock: the take under which
-    /// the request whose answer or failure is being heard was sent.
+    /// The server-error alert, which frees the hold of the request whose answer or failure is being
+    /// heard. For a request that the reader never asked for it says nothing, and does the rest.
     void alert(ServerFailure failure, Callback then = {}) const;
 
     /// For `onDropped`: a toast that says so.
@@ -116,26 +121,35 @@ public:
         Refused,         ///< The server does not know the e-mail and password.
         PasswordNotKept  ///< The device has not kept the password since the last run.
     };
-    /// The user may log in again, or go to the main menu.
-    void askToLogInAgain(LoginLost why = LoginLost::Refused);
+    /// The user may log in again, or go to the main menu. The wait of the request being heard ends.
+    void askToLogInAgain(LoginLost why = LoginLost::Refused) { askToLogInAgain(callersHold(), why); }
 
     /// Gives up over an answer of no use, which the alert offers to show.
     void refuseAnswer(std::string operation, const std::string& text, Callback then) const;
 
 private:
-    using Pending = std::shared_ptr<const ServerRequest>;
+    /// A request on its way, with the retries that it has had.
+    struct Sending {
+        ServerRequest request;
+        int retries = 0;
+    };
+    using Pending = std::shared_ptr<Sending>;
     class Hearing;
 
     std::string urlOf(const std::string& page) const;
-    /// The take of the busy lock that the request being heard was sent under; when none is being
-    /// heard, the take in force, which is the present caller's.
+    /// The hold of the request whose answer or failure is being heard; none outside a hearing.
     BusyHold callersHold() const;
-    void attempt(const Pending& request);
-    void receive(const Pending& request, std::uint64_t connectionId, const std::optional<HttpAnswer>& answer);
-    void fail(const Pending& request);
+    void askToLogInAgain(BusyHold hold, LoginLost why);
+    /// Its wait was left, so nobody is there to hear it.
+    bool abandoned(const ServerRequest& request) const;
+    void attempt(const Pending& sending);
+    void receive(const Pending& sending, std::uint64_t connectionId, const std::optional<HttpAnswer>& answer);
+    void fail(const Pending& sending);
+    /// The give-up without a word: the server counts as unavailable, the request's wait is freed, and
+    /// `then` is called a second later.
+    void giveUpQuietly(BusyHold hold, const Callback& then) const;
 
     Main& m;
-    int tryCount_ = 0;
     std::uint64_t lastConnectionId_ = 0;
     /// The request whose operation hears its answer or its failure just now.
     const ServerRequest* inHand_ = nullptr;

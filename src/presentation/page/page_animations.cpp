@@ -10,7 +10,6 @@
 #include "presentation/page/page_screen.h"
 #include "presentation/page/panel.h"
 #include "shell/background.h"
-#include "shell/busy_lock.h"
 
 namespace moon {
 namespace {
@@ -46,7 +45,6 @@ void shrinkAway(Main& m, const Group& page) {
 }
 
 void revealCatalogue(Main& m) {
-    m.busy.lockOut();
     m.background.setBlack();
     const Group shelves = m.catalogue.booksGroup;
     // The fade with which the book was launched may not have ended.

@@ -61,7 +61,7 @@ void Forms::logIn(const TextInput& email, const TextInput& password, const Login
     if (email.text().size() < 2) return refuseAccount(wrongPair, hold);
 
     const Account account{.email = cleanText(email), .pass = cleanText(password)};
-    m.server.accounts.tryToLogin(*account.email, *account.pass,
+    m.server.accounts.tryToLogin(*account.email, *account.pass, hold,
                                  [=, this](AccountAnswer answer, const Table& profile) {
                                      if (answer == AccountAnswer::Refused) refuseAccount(wrongPair, hold);
                                      if (answer != AccountAnswer::Accepted) return;
@@ -87,7 +87,7 @@ void Forms::returnToBook(BookId book) {
 void Forms::registerAccount(const Account& account) {
     const BusyHold hold = m.busy.isntLocked();
     if (!hold) return;
-    m.server.accounts.tryToRegister(*account.email, *account.pass, *account.username,
+    m.server.accounts.tryToRegister(*account.email, *account.pass, *account.username, hold,
                                     [=, this](AccountAnswer answer) {
                                         if (answer == AccountAnswer::Refused)
                                             refuseAccount(m.Rus("Такой email уже зарегистрирован."), hold);
@@ -119,11 +119,11 @@ void Forms::restorePassword() {
 void Forms::requestPassword(const TextInput& email) {
     const std::string address = cleanText(email);
     if (address.size() < 2 || address.find('@') == std::string::npos) {
-        m.dialogs.showError(m.Rus("Введенный email некорректен"));
-        return m.busy.lockOut();
+        return m.dialogs.showError(m.Rus("Введенный email некорректен"));
     }
     email.setText(address);
-    m.server.accounts.passwordRestore(address, [this, email](RestoreAnswer answer) {
+    // Nobody waits behind the wait screen: the window stays open.
+    m.server.accounts.passwordRestore(address, {}, [this, email](RestoreAnswer answer) {
         const auto tell = [this](std::string text) {
             m.dialogs.showMessage({.header = m.Rus("Восстановление пароля"), .text = std::move(text)});
         };

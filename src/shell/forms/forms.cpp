@@ -70,7 +70,8 @@ void Forms::showSearchWindow() {
 
 void Forms::findBook(const TextInput& number) {
     const auto book = toBookId(cleanText(number));
-    if (number.text().size() < 2 || !book) return alertError(m.Rus("Введите номер квеста."), m.busy.holder());
+    // Nothing has been taken yet, so no wait is freed.
+    if (number.text().size() < 2 || !book) return alertError(m.Rus("Введите номер квеста."), {});
     m.launcher.loadExactQuestWithoutInfo(*book);
 }
 

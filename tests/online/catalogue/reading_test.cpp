@@ -1,6 +1,6 @@
 #include <functional>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/core.h"
 #include "engine/answer_timers.h"
@@ -331,6 +331,81 @@ TEST_F(Library, AGiveUpForALeftPreviewLeavesTheWaitForABookAskedForByNumber) {
     app.wait(1s);
     EXPECT_TRUE(app.shows("Отмена") && app.shows("В главное меню")) << app.describeScreen();
     EXPECT_TRUE(app.showsImage("wait.png"));
+}
+
+TEST_F(Library, ASearchByNumberThatIsLeftNeverOpensItsBookNorSpeaksLater) {
+    const std::pair<const char*, std::function<void()>> waysOut[] = {
+        {"Отмена", [&] { app.tap("Отмена"); }},
+        {"В главное меню", [&] { app.tap("В главное меню"); }},
+        {"Escape", [&] { app.press(Key::Escape); }},
+    };
+    for (const auto& [wayOut, leave] : waysOut) {
+        for (const bool letThrough : {true, false}) {
+            SCOPED_TRACE(std::string(wayOut) + (letThrough ? ", let through" : ", held to the end"));
+            server.heal();
+            server.release();
+            server.inject(Fault::Hold, "try_load_book_and_info", TestServer::kAlways);
+            choose(app, {"Поиск по номеру квеста"});
+            app.fillIn(app.inputs().at(0), std::to_string(book));
+            app.tap("Найти");
+            app.wait(10s);
+            const std::size_t asked = server.requests("try_load_book_and_info").size();
+            leave();
+            ASSERT_SEES(app, "Больше квестов онлайн");
+
+            if (letThrough) {
+                server.heal();
+                server.release();
+            }
+            app.wait(2 * kPatience);
+            server.release();
+            app.wait(2s);
+            EXPECT_EQ(app.alert(), nullptr) << app.alert()->title;
+            EXPECT_FALSE(app.m().book.isOpen());
+            EXPECT_FALSE(app.shows("У старой мельницы")) << app.describeScreen();
+            EXPECT_TRUE(app.shows("Больше квестов онлайн")) << app.describeScreen();
+            EXPECT_EQ(server.requests("try_load_book_and_info").size(), asked) << "no retry follows";
+            EXPECT_FALSE(app.m().busy.menuLock());
+        }
+    }
+}
+
+TEST_F(Library, APreviewOfflineIsToldOnceAndItsBookIsNeverCalledDamaged) {
+    browse();
+    ASSERT_SEES(app, "Мельница");
+    // The ping page answers, so the device counts as online while the server's operations fail.
+    server.inject(Fault::Drop, ".php", TestServer::kAlways);
+    ASSERT_NO_FATAL_FAILURE(openTile(app, "Мельница"));
+    ASSERT_SEES(app, "У старой мельницы");
+    app.wait(2s);
+    app.tap("Нажмите, чтобы загрузить квест.");
+
+    std::vector<std::string> said;
+    while (app.waitUntil([&] { return app.alert(); }, kPatience)) {
+        said.push_back(app.alert()->title + ": " + app.alert()->message);
+        app.dismissAlert();
+    }
+    EXPECT_THAT(said, testing::ElementsAre(
+                          "Ошибка loadExactBook: Сервер не ответил. Пожалуйста, попробуйте ещё раз"));
+    EXPECT_TRUE(app.shows("Нажмите, чтобы загрузить квест.")) << app.describeScreen();
+}
+
+TEST_F(Library, ShelvesOfflineSayNothingOfRepliesTheyCannotKnow) {
+    browse();
+    ASSERT_SEES(app, "Мельница");
+    app.wait(10s);
+    app.press(Key::Escape);
+    ASSERT_SEES(app, "Больше квестов онлайн");
+
+    server.inject(Fault::Drop, ".php", TestServer::kAlways);
+    for (int visit = 0; visit < 2; ++visit) {
+        browse();
+        ASSERT_SEES(app, "Мельница");
+        EXPECT_FALSE(app.waitFor("Нет новых сообщений", kPatience)) << "visit " << visit;
+        EXPECT_EQ(app.alert(), nullptr) << app.alert()->title;
+        app.press(Key::Escape);
+        ASSERT_SEES(app, "Больше квестов онлайн");
+    }
 }
 
 TEST_F(Library, ALoadThatGivesUpAfterItsPreviewWasShownAgainAndClosedChangesNoScreen) {

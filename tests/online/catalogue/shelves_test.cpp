@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/core.h"
@@ -198,9 +200,31 @@ TEST_F(ShelvesScreen, ABookThatIsNeitherHereNorReachableIsNotCalledLoaded) {
     m.server.serverNotAvailable = true;
     server.goAway();
     m.launcher.launchBook({.v = {.id = 77, .name = "Том"}});
+    EXPECT_TRUE(app.waitFor("Сервер не ответил", 30s));
     EXPECT_FALSE(app.waitFor("загружена из памяти", 30s));
-    EXPECT_TRUE(app.shows("Сервер не ответил"));
+    EXPECT_EQ(app.alert(), nullptr) << "the views that the launch counts are nobody's question";
     EXPECT_TRUE(app.shows("Больше квестов онлайн"));
+}
+
+TEST_F(ShelvesScreen, AWaitTakenWhileTheyComeInOrABookLoadsIsLeftToItsOwner) {
+    const std::pair<const char*, std::function<void()>> screens[] = {
+        {"shelves",
+         [&] {
+             m.catalogue.showBooks(CatalogueAnswer{.shelves = {{"featured", volumes(2)}}});
+         }},
+        {"a shipped book", [&] { m.launcher.launchBook({.v = {.id = 1003, .name = "Маяк"}}); }},
+    };
+    for (const auto& [screen, begin] : screens) {
+        SCOPED_TRACE(screen);
+        begin();
+        app.wait(500ms);
+        const BusyHold later = m.busy.isntLocked();
+        ASSERT_TRUE(later);
+        app.wait(3s);
+        EXPECT_TRUE(m.book.isOpen() || std::string_view(screen) == "shelves");
+        EXPECT_EQ(m.busy.holder(), later);
+        m.busy.lockOut(later);
+    }
 }
 
 TEST_F(ShelvesScreen, EntriesOfAnyShapeAreShownOrLeftOut) {

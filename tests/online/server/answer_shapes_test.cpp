@@ -150,10 +150,10 @@ TEST_F(AnswersAtTheTransport, AnAnswerOfAnotherFormIsAskedForAgainAsAfterNoAnswe
         {"try_load_empty_locale_string",
          [&] { client.scripts.loadEmptyLocaleString("de", [](const Value&) {}); }, 4},
         {"try_login",
-         [&] { client.accounts.tryToLogin("ann@example.org", "p&ss", [](auto, const Table&) {}); }, 1},
-        {"try_register", [&] { client.accounts.tryToRegister("bo@example.org", "pw", "Бо", [](auto) {}); },
+         [&] { client.accounts.tryToLogin("ann@example.org", "p&ss", {}, [](auto, const Table&) {}); }, 1},
+        {"try_register", [&] { client.accounts.tryToRegister("bo@example.org", "pw", "Бо", {}, [](auto) {}); },
          1},
-        {"password_restore", [&] { client.accounts.passwordRestore("ann@example.org", [](auto) {}); }, 1},
+        {"password_restore", [&] { client.accounts.passwordRestore("ann@example.org", {}, [](auto) {}); }, 1},
         {"get_authors_books", [&] { client.lists.loadAuthorsBooks(kBook, {}); }, 1},
         {"try_load_book_and_info", [&] { client.books.loadExactBookAndInfo({.book = kBook}); }, 1},
         {"try_load_book", [&] { client.books.loadExactBook(kBook, {}); }, 1},
@@ -167,7 +167,7 @@ TEST_F(AnswersAtTheTransport, AnAnswerOfAnotherFormIsAskedForAgainAsAfterNoAnswe
          },
          1},
         {"try_save_locale_string", [&] { client.scripts.saveLocaleString("de", id, "Ja", {}); }, 1},
-        {"try_copy_book", [&] { client.books.copyExactBook(kBook, {}); }, 1},
+        {"try_copy_book", [&] { client.books.copyExactBook(kBook, {}, {}); }, 1},
         {"try_add_silver", [&] { client.readers.tryAddSilver(kBook, "ad"); }, 1},
         {"incrementStoryViews", [&] { client.readers.incrementStoryViews(kBook); }, 1},
     };
@@ -175,7 +175,7 @@ TEST_F(AnswersAtTheTransport, AnAnswerOfAnotherFormIsAskedForAgainAsAfterNoAnswe
         for (const char* answer : {"", "[]", "{}", "Warning: line 7"}) {
             SCOPED_TRACE(std::string(path) + " answered " + answer);
             server.heal();
-            client.transport.resetCounter();
+            client.transport.serverAnswered();
             server.answerWith({.body = answer}, std::string(path), TestServer::kAlways);
             const std::size_t before = sent(path);
             ask();

@@ -116,8 +116,9 @@ TEST_F(ListsTest, AFailingRefreshDisturbsNothingThatCameAfterIt) {
 
 TEST_F(ListsTest, AListThatCannotBeFetchedGivesUpWithoutAnAlert) {
     server.goAway();
-    ASSERT_TRUE(m.busy.isntLocked());
-    client.lists.loadAllBooks(show());
+    const BusyHold hold = m.busy.isntLocked();
+    ASSERT_TRUE(hold);
+    client.lists.loadAllBooks(show(), ListSource::Server, hold);
     app.wait(kWholeSeries);
     EXPECT_THAT(shown, ElementsAre("nothing"));
     EXPECT_EQ(takeAlert(), "");

@@ -109,7 +109,7 @@ TEST_F(OperationsTest, AnUploadIsSavedOnlyWhenTheServerSaysOk) {
     std::vector<UploadResult> results;
     const auto upload = [&](const std::string& name) {
         m.book.name = name;
-        client.books.updateExactBook(m.book, [&](UploadResult result) { results.push_back(result); });
+        client.books.updateExactBook(m.book, {}, [&](UploadResult result) { results.push_back(result); });
     };
     logIn();
     openBook();
@@ -134,7 +134,7 @@ TEST_F(OperationsTest, NoForeignPageAndNoGiveUpPassesForALoginsAnswer) {
     using enum AccountAnswer;
     const auto tryLogin = [&](const std::string& password) {
         std::optional<AccountAnswer> result;
-        client.accounts.tryToLogin("ann@example.org", password,
+        client.accounts.tryToLogin("ann@example.org", password, {},
                                    [&](AccountAnswer answer, const Table&) { result = answer; });
         app.wait(kWholeSeries);
         return std::pair(result, takeAlert());
@@ -163,16 +163,19 @@ TEST_F(OperationsTest, NoForeignPageAndNoGiveUpPassesForALoginsAnswer) {
 TEST_F(OperationsTest, RegistrationAndPasswordRestoreTellTheirAnswersApart) {
     std::vector<AccountAnswer> registered;
     std::vector<RestoreAnswer> restored;
+    BusyHold hold;
     const auto both = [&] {
-        client.accounts.passwordRestore("bo@example.org", [&](auto answer) { restored.push_back(answer); });
+        client.accounts.passwordRestore("bo@example.org", {},
+                                        [&](auto answer) { restored.push_back(answer); });
         exchange();
-        client.accounts.tryToRegister("bo@example.org", "pw", "Бо",
+        client.accounts.tryToRegister("bo@example.org", "pw", "Бо", hold,
                                       [&](auto answer) { registered.push_back(answer); });
         app.wait(1100ms);
     };
     both();
     both();
-    ASSERT_TRUE(m.busy.isntLocked());
+    hold = m.busy.isntLocked();
+    ASSERT_TRUE(hold);
     server.inject(Fault::Garble, ".php", 2);
     both();
 

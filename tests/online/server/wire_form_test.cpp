@@ -27,10 +27,10 @@ TEST_F(WireForm, EveryOperationSendsItsFieldsInOrderAndIsKnownToTheServer) {
         {[&] { logIn(), client.books.loadExactBookAndInfo({.book = 5}); }, "try_load_book_and_info",
          signedIn + "id=5"},
         {[&] { client.books.getLen(5); }, "get_len", prefix + "&id=5"},
-        {[&] { client.books.copyExactBook(5, {}); }, "try_copy_book",
+        {[&] { client.books.copyExactBook(5, {}, {}); }, "try_copy_book",
          signedIn + "json=0&name=0&state=0&id=5"},
-        {[&] { client.books.deleteBook(5, {}); }, "try_drop_book", signedIn + "id=5"},
-        {[&] { client.books.createNewBook({}); }, "try_create_book", signedIn + "language=ru"},
+        {[&] { client.books.deleteBook(5, {}, {}); }, "try_drop_book", signedIn + "id=5"},
+        {[&] { client.books.createNewBook({}, {}); }, "try_create_book", signedIn + "language=ru"},
         {[&] { client.books.getDefaultBook({}); }, "getCurrentDefaultBook", prefix},
         {[&] { client.books.isAuthor(5, {}); }, "isAuthor", prefix + "bookId=5"},
         {[&] { client.lists.loadAuthorsBooks(5, {}); }, "get_authors_books", prefix + "bookId=5"},
@@ -56,11 +56,12 @@ TEST_F(WireForm, EveryOperationSendsItsFieldsInOrderAndIsKnownToTheServer) {
         {[&] { client.readers.tryAddSilver(5, "ad"); }, "try_add_silver", prefix + "id=5&item=ad"},
         {[&] { client.readers.getStoryViews(5); }, "getStoryViews", prefix + "id=5"},
         {[&] { client.readers.incrementStoryViews(5); }, "incrementStoryViews", prefix + "id=5"},
-        {[&] { client.accounts.tryToLogin("a@b", "p w", ignore); }, "try_login",
+        {[&] { client.accounts.tryToLogin("a@b", "p w", {}, ignore); }, "try_login",
          prefix + "email=a%40b&pass=p%20w"},
-        {[&] { client.accounts.tryToRegister("a@b", "pw", "Я", ignore); }, "try_register",
+        {[&] { client.accounts.tryToRegister("a@b", "pw", "Я", {}, ignore); }, "try_register",
          prefix + "email=a%40b&pass=pw&name=%D0%AF"},
-        {[&] { client.accounts.passwordRestore("a@b", ignore); }, "password_restore", prefix + "email=a%40b"},
+        {[&] { client.accounts.passwordRestore("a@b", {}, ignore); }, "password_restore",
+         prefix + "email=a%40b"},
         {[&] { client.scripts.loadEmptyLocaleString("de", {}); }, "try_load_empty_locale_string",
          "language=de"},
         {[&] { client.scripts.saveLocaleString("de", "9", "Tag", {}); }, "try_save_locale_string",
@@ -95,7 +96,7 @@ TEST_F(WireForm, RecordsTravelAsEscapedJson) {
     m.book.state = BookState::Testing;
     m.profile.cover.set("c.png");
     m.profile.currentEditGenre.set("mini");
-    client.books.updateExactBook(m.book, {});
+    client.books.updateExactBook(m.book, {}, {});
     exchange();
     const std::string page =
         "%7B%22answers%22%3A%5B%5D%2C%22id%22%3A1%2C%22text%22%3A%22%3Camp%3E%3Cplus%3E%3Cs%3En%22%7D";

@@ -58,7 +58,6 @@ public:
     void lockOut(BusyHold hold) override {
         if (hold == take) locked = false;
     }
-    void lockOut() override { locked = false; }
     void setBlack(const std::string& link, Directory) override { record("setBlack", link); }
     void showMainMenu() override { calls.emplace_back("showMainMenu"); }
     void loadExactQuestWithoutInfo(BookId book) override { record("loadExactQuestWithoutInfo", book); }
@@ -73,7 +72,7 @@ public:
     bool internetAvailable() const override { return online; }
     void markServerNotAvailable() override { calls.emplace_back("markServerNotAvailable"); }
     void loadComments(BookId, std::function<void(Table)> done) override { done(comments); }
-    void updateExactBook(const OpenBook&, std::function<void(UploadResult)> done) override {
+    void updateExactBook(const OpenBook&, BusyHold, std::function<void(UploadResult)> done) override {
         uploads.push_back(std::move(done));
     }
 

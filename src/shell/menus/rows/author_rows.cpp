@@ -38,8 +38,9 @@ void enterAuthorMode(Main& m) {
 /// upload just now.
 void offerUploadAndLeave(Main& m, const Callback& leave) {
     const auto upload = [&m, leave] {
-        if (!m.busy.isntLocked()) return;
-        m.stories.saveStoryToServer();
+        const BusyHold hold = m.busy.isntLocked();
+        if (!hold) return;
+        m.stories.saveStoryToServer({}, hold);
         leave();
     };
     const auto skipUpload = [&m, leave] {

@@ -99,7 +99,13 @@ private:
 class CollectorPause {
 public:
     CollectorPause(lua_State* L, std::size_t textBytes) : paused_(textBytes >= kLargeText ? L : nullptr) {
-        if (paused_) lua_gc(paused_, LUA_GCSTOP, 0);
+        if (!paused_) return;
+        // Lua cannot grow its string table while it sweeps that table. Stopped there, the collector
+        // would leave every text of the decode to be looked up along chains of thousands, so the
+        // collection under way is brought to its end first.
+        while (lua_gc(paused_, LUA_GCSTEP, 0) == 0) {
+        }
+        lua_gc(paused_, LUA_GCSTOP, 0);
     }
     ~CollectorPause() {
         if (paused_) lua_gc(paused_, LUA_GCRESTART, 0);

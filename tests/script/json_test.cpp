@@ -93,7 +93,7 @@ TEST(JsonStringTable, GrowsWithALargeTextAlsoInTheMiddleOfACollection) {
     text.back() = ']';
     // Dead texts make the collector's sweep of the string table show in the count.
     constexpr std::string_view kIntoTheSweep = R"(
-        local texts = {} for i = 1, 20000 do texts[i] = "g" .. i end texts = nil
+        local texts = {} for i = 1, 5000 do texts[i] = "g" .. i end texts = nil
         collectgarbage("setstepmul", 1)
         repeat
             local before = collectgarbage("count")

@@ -160,6 +160,10 @@ std::optional<std::string> Storage::loadDataFromVault(std::string_view name) con
     return loadDataFromResource("vault/" + std::string(name));
 }
 
+std::optional<std::uintmax_t> Storage::vaultFileSize(std::string_view name) const {
+    return files_.size(Directory::Bundle, "vault/" + std::string(name));
+}
+
 Value Storage::loadJsonFromVault(std::string_view name) {
     const auto text = loadDataFromVault(name);
     if (!text || failsForTester()) return false;

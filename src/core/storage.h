@@ -63,6 +63,8 @@ public:
     /// A file of the bundle, such as "vault/best.json".
     std::optional<std::string> loadDataFromResource(std::string_view path) const;
     std::optional<std::string> loadDataFromVault(std::string_view name) const;
+    /// The size in bytes of a file of the vault, which is not read for it. Nothing for a missing one.
+    std::optional<std::uintmax_t> vaultFileSize(std::string_view name) const;
     /// False for a missing file, nil for one that is not JSON.
     Value loadJsonFromVault(std::string_view name);
 

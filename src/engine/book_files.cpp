@@ -54,7 +54,7 @@ bool BookFiles::isStored(BookId book) const {
 }
 
 bool BookFiles::isShipped(BookId book) const {
-    return core_.storage.loadDataFromVault(storyNameOf(book)).has_value();
+    return core_.storage.vaultFileSize(storyNameOf(book)).has_value();
 }
 
 bool BookFiles::hasContent(BookId book) const {

@@ -163,7 +163,7 @@ void Stories::storeShippedInfo() {
         {"id", book.bookId()},
         {"name", book.name},
         {"state", static_cast<int>(book.state)},
-        {"len", in_.core.storage.loadDataFromVault(book.storyName()).value_or("").size()},
+        {"len", in_.core.storage.vaultFileSize(book.storyName()).value_or(0)},
         {"cover", in_.core.profile.cover()},
     }));
 }

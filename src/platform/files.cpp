@@ -132,6 +132,13 @@ bool Files::exists(Directory directory, std::string_view name) const {
     return path && fs::is_regular_file(*path, ignored);
 }
 
+std::optional<std::uintmax_t> Files::size(Directory directory, std::string_view name) const {
+    if (!exists(directory, name)) return std::nullopt;
+    std::error_code error;
+    const std::uintmax_t bytes = fs::file_size(*pathOf(directory, name), error);
+    return error ? std::nullopt : std::optional(bytes);
+}
+
 std::optional<std::string> Files::read(Directory directory, std::string_view name) const {
     const auto path = pathOf(directory, name);
     if (!path || !allowed(FileOperation::Read, name)) return std::nullopt;

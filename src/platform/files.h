@@ -37,6 +37,8 @@ public:
     std::optional<std::filesystem::path> pathOf(Directory directory, std::string_view name) const;
 
     bool exists(Directory directory, std::string_view name) const;
+    /// In bytes, without reading the file. Nothing when it is missing or no regular file.
+    std::optional<std::uintmax_t> size(Directory directory, std::string_view name) const;
 
     /// Nothing when the file is missing or cannot be read to its end.
     std::optional<std::string> read(Directory directory, std::string_view name) const;

@@ -155,8 +155,19 @@ private:
 /// Nothing that is built from a large text is garbage yet, so collecting meanwhile is wasted work.
 class CollectorPause {
 public:
-    CollectorPause(lua_State* L, std::size_t textBytes) : paused_(textBytes >= kLargeText ? L : nullptr) {
-        if (paused_) lua_gc(paused_, LUA_GCSTOP, 0);
+    CollectorPause(State& state, std::size_t textBytes)
+        : paused_(textBytes >= kLargeText ? state.L : nullptr) {
+        if (!paused_) return;
+        // Lua cannot grow its string table while it sweeps that table. Stopped there, the collector
+        // would leave every text of the decode to be looked up along chains of thousands, as on a
+        // start, when the table is still small. So the collection under way is brought to its end
+        // first, which costs less than the decode while the heap is smaller than the text. A larger
+        // heap is mostly the texts of another book, for which the table has grown already.
+        if (state.watchdog.heapBytes() < textBytes) {
+            while (lua_gc(paused_, LUA_GCSTEP, 0) == 0) {
+            }
+        }
+        lua_gc(paused_, LUA_GCSTOP, 0);
     }
     ~CollectorPause() {
         if (paused_) lua_gc(paused_, LUA_GCRESTART, 0);
@@ -174,7 +185,7 @@ Decoded parse(State& state, std::string& text) {
         return {.error = Decoded::Error{*lone + 1, rapidjson::GetParseError_En(
                                                        rapidjson::kParseErrorStringUnicodeSurrogateInvalid)}};
     }
-    const CollectorPause pause(state.L, text.size());
+    const CollectorPause pause(state, text.size());
     const int base = lua_gettop(state.L);
     TableBuilder builder(state);
     rapidjson::InsituStringStream input(text.data());

@@ -85,6 +85,37 @@ TEST_F(Search, ReplacesOnceInATableThatHoldsItselfOrIsShared) {
     EXPECT_EQ(loop[1], Value("эхо эхо"));
 }
 
+/// Scripts can give an answer fields of any key and tables of any shape. The hits come in the order
+/// of the fields' keys at every depth, and a table met again is not searched again.
+TEST_F(Search, FindsInTablesOfAnyShapeInTheOrderOfTheirKeys) {
+    const CallResult made = lua.runCode(R"(
+        local shared = {"кот", b = 1e15}
+        return {id = 1, text = "кот", answers = {{
+            [2] = "кот", [1] = "кот кот", [-1] = "кот", [true] = "кот", [1.5] = 4,
+            zz = {b = "кот", a = {"кот", "кот кот кот"}, [3] = "кот", [1] = 1e15},
+            bb = shared, aa = shared, inf = 1/0, nan = 0/0,
+            loop = {"кот"},
+        }}})");
+    ASSERT_TRUE(made.ok()) << *made.error;
+    const Table page = made.first().asTable();
+    page["answers"][1]["loop"].asTable().append(page["answers"][1]["loop"]);
+    pages.table().set(2, page);
+    const struct {
+        SearchParams params;
+        std::string_view hits;
+    } cases[] = {
+        {{.sample = "кот", .keysPages = "2"},
+         "2:text=1 2/1:1=2 2/1:2=1 2/1:-1=1 2/1:aa=1 2/1:loop=1 2/1:zz=1 2/1:zz=1 2/1:zz=3 2/1:zz=1 "
+         "2/1:true=1"},
+        {{.sample = "1e", .partMatch = true, .keysPages = "2"}, "2/1:aa=1 2/1:zz=1"},
+        {{.sample = "inf", .keysPages = "2"}, "2/1:inf=1"},
+        {{.sample = "nan", .keysPages = "2"}, "2/1:nan=1"},
+        {{.sample = "1.5", .keysPages = "2"}, ""},
+        {{.sample = "4", .keysPages = "2", .keysBlocks = Names{"zz", "1.5", "aa"}}, ""},
+    };
+    for (const auto& [params, hits] : cases) EXPECT_EQ(find(params), hits) << params.sample;
+}
+
 TEST(SearchLists, NameNumbersRangesAndBlocks) {
     const struct {
         std::string_view text;

@@ -44,6 +44,24 @@ TEST(Loading, FromTheVaultRestoresThePlaceAndReloadsFunctions) {
     EXPECT_FALSE(app->stories.reopenLastBook());
 }
 
+/// The vault's book is read only where its pages are needed: to learn that it is there or how long
+/// it is, the size of its file does.
+TEST(Loading, FromTheVaultReadsTheBookFileOnce) {
+    const std::string book = chainOfPages(3);
+    TestEngine app({.vault = {{"story1001", book}, {"story1001name", "Маяк"}}});
+    int reads = 0;
+    app.platform().files.setGate([&](FileOperation operation, std::string_view name) {
+        if (operation == FileOperation::Read && name == "vault/story1001") ++reads;
+        return true;
+    });
+    EXPECT_TRUE(app->bookFiles.isShipped(TestEngine::kBook));
+    EXPECT_FALSE(app->bookFiles.isShipped(7001));
+    app->stories.loadStoryFromVault();
+    EXPECT_EQ(app->book.id, 1);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(app.document("story1001len"), std::to_string(book.size()));
+}
+
 TEST(Loading, APlaceThatIsNoNumberIsTakenFromItsTwinAndKept) {
     TestEngine app({.documents = {{"story1001currentPage", "\x7f\x03garbled"},
                                   {"story1001currentPage_backup", "4"},

@@ -83,5 +83,38 @@ TEST_F(Json, TangledTablesNeverHangAnOperationOrSpoilAFile) {
     }
 }
 
+/// Lua cannot grow its string table while its collector sweeps that table, and a decode that stopped
+/// the collector there would look up each of its texts along a chain of thousands. The table's room
+/// shows in the heap.
+TEST(JsonStringTable, GrowsWithALargeTextAlsoInTheMiddleOfACollection) {
+    constexpr int kTexts = 150'000;
+    std::string text = "[";
+    for (int index = 0; index < kTexts; ++index) text += "\"t" + std::to_string(index) + "\",";
+    text.back() = ']';
+    // Dead texts make the collector's sweep of the string table show in the count.
+    constexpr std::string_view kIntoTheSweep = R"(
+        local texts = {} for i = 1, 5000 do texts[i] = "g" .. i end texts = nil
+        collectgarbage("setstepmul", 1)
+        repeat
+            local before = collectgarbage("count")
+            collectgarbage("step", 0)
+        until collectgarbage("count") < before
+        collectgarbage("setstepmul", 1000))";
+
+    const auto heapHolding = [&](bool midSweep) {
+        Lua lua;
+        if (midSweep) {
+            EXPECT_TRUE(lua.runCode(kIntoTheSweep).ok());
+        }
+        const Value decoded = json::decode(lua, text);
+        EXPECT_EQ(decoded.asTable().size(), kTexts);
+        lua.collectGarbage();
+        return static_cast<double>(lua.heapBytes());
+    };
+    const double atRest = heapHolding(false);
+    // A table of a tenth of the room would save more than this.
+    EXPECT_NEAR(heapHolding(true), atRest, kTexts * sizeof(void*) / 2.0);
+}
+
 }  // namespace
 }  // namespace moon::test

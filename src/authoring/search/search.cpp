@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "authoring/search/number_list.h"
+#include "authoring/search/table_set.h"
+#include "script/entry_walk.h"
 #include "script/json.h"
 #include "script/numbers.h"
 #include "script/text.h"
@@ -116,7 +118,12 @@ private:
     std::size_t headSize_ = 0;
 };
 
-/// One walk through a book.
+/// Whether a sample can stand in the text form of a number, such as "-1.5e+20", "inf" or "nan".
+bool canOccurInNumbers(std::string_view sample) {
+    return sample.find_first_not_of("0123456789+-.aefin") == std::string_view::npos;
+}
+
+/// One walk through a book, which reads every entry where it lies.
 class Search {
 public:
     Search(const SearchParams& params, const std::function<bool()>& calledOff)
@@ -125,7 +132,8 @@ public:
           inPages_(params, LineBreaks::EitherForm),
           inAnswers_(params, LineBreaks::Exact),
           pageList_(params.keysPages),
-          answerList_(params.keysAnswers) {
+          answerList_(params.keysAnswers),
+          searchesNumbers_(!params.replace && canOccurInNumbers(params.sample)) {
         if (!params.keysBlocks) return;
         // A block that is listed twice must not be replaced in twice.
         std::unordered_set<std::string_view> seen;
@@ -136,13 +144,16 @@ public:
     }
 
     std::vector<SearchHit> through(const Pages& pages) && {
-        for (PageId id = kFirstPage; pages.has(id) && !patience_.lost(); ++id) {
-            if (pageList_ && !pageList_->contains(id)) continue;
-            const Page page = pages.page(id);
-            if (!isNew(page.table())) continue;
+        PageId id = kFirstPage - 1;
+        forEachListEntry(pages.table(), [&](const EntryView& page) {
+            ++id;
+            if (!page.isTable() || patience_.lost()) return false;
+            if (pageList_ && !pageList_->contains(id)) return true;
+            if (!isNew(page)) return true;
             if (!params_.ignorePageText && pageTextListed_) searchPage(id, page);
             if (!params_.ignoreAnswers) searchAnswers(id, page);
-        }
+            return true;
+        });
         return std::move(hits_);
     }
 
@@ -150,56 +161,69 @@ private:
     struct Place {
         PageId page;
         std::optional<int> answer;
-        std::string_view block;
+        /// The answer's field that holds the match; none for a field of the page.
+        const EntryView* block = nullptr;
     };
 
-    void searchPage(PageId id, const Page& page) {
-        for (const TableEntry& entry : page.table().entries()) {
-            searchField(page.table(), entry, {id, std::nullopt, field::text});
+    void searchPage(PageId id, const EntryView& page) {
+        page.forEachEntry([&](const EntryView& field) {
+            searchField(field, {id, std::nullopt});
+            return !patience_.lost();
+        });
+    }
+
+    void searchAnswers(PageId id, const EntryView& page) {
+        page.visitEntry(field::answers, [&](const EntryView& answers) {
+            int position = 0;
+            return answers.forEachListEntry([&](const EntryView& answer) {
+                if (patience_.lost()) return false;
+                ++position;
+                const bool skipped = answerList_ && !answerList_->contains(position);
+                if (!skipped && answer.isTable() && isNew(answer)) searchAnswer({id, position}, answer);
+                return true;
+            });
+        });
+    }
+
+    void searchAnswer(const Place& answerPlace, const EntryView& answer) {
+        const auto searchBlock = [&](const EntryView& block) {
+            searchDeep(block, {answerPlace.page, answerPlace.answer, &block}, json::kMaxDepth);
+            return !patience_.lost();
+        };
+        if (!params_.keysBlocks) {
+            answer.forEachEntry(searchBlock);
+            return;
+        }
+        for (const std::string_view block : blocks_) {
+            if (!answer.visitEntry(block, searchBlock)) return;
         }
     }
 
-    void searchAnswers(PageId id, const Page& page) {
-        int position = 0;
-        for (const Answer& answer : page.answers()) {
-            if (patience_.lost()) return;
-            ++position;
-            if ((answerList_ && !answerList_->contains(position)) || !isNew(answer.table())) continue;
-            for (const TableEntry& entry : fieldsOf(answer)) {
-                searchDeep(answer.table(), entry, {id, position, entry.key.textForm()}, json::kMaxDepth);
-            }
-        }
+    void searchDeep(const EntryView& entry, const Place& place, int depthLeft) {
+        if (!entry.isTable()) return searchField(entry, place);
+        if (depthLeft == 0 || !isNew(entry)) return;
+        entry.forEachEntry([&](const EntryView& inner) {
+            searchDeep(inner, place, depthLeft - 1);
+            return !patience_.lost();
+        });
     }
 
-    std::vector<TableEntry> fieldsOf(const Answer& answer) const {
-        if (!params_.keysBlocks) return answer.table().entries();
-        std::vector<TableEntry> fields;
-        for (const std::string_view block : blocks_) fields.push_back({block, answer.get(block)});
-        return fields;
-    }
-
-    void searchDeep(const Table& holder, const TableEntry& entry, const Place& place, int depthLeft) {
-        if (!entry.value.isTable()) return searchField(holder, entry, place);
-        const Table nested = entry.value.asTable();
-        if (depthLeft == 0 || !isNew(nested)) return;
-        for (const TableEntry& inner : nested.entries()) searchDeep(nested, inner, place, depthLeft - 1);
-    }
-
-    void searchField(const Table& holder, const TableEntry& entry, const Place& place) {
+    void searchField(const EntryView& entry, const Place& place) {
         const Matcher& matcher = place.answer ? inAnswers_ : inPages_;
         int count = 0;
-        if (entry.value.isText()) {
-            count = matcher.count(entry.value.view(), patience_);
-            if (count > 0 && params_.replace)
-                holder.set(entry.key, matcher.replaceIn(entry.value.view(), patience_));
-        } else if (const auto number = entry.value.asNumber(); number && !params_.replace) {
-            count = matcher.count(numberToText(*number), patience_);
+        if (const ValueType type = entry.type(); type == ValueType::Text) {
+            count = matcher.count(entry.text(), patience_);
+            if (count > 0 && params_.replace) entry.setText(matcher.replaceIn(entry.text(), patience_));
+        } else if (type == ValueType::Number && searchesNumbers_) {
+            count = matcher.count(numberToText(*entry.number()), patience_);
         }
-        if (count > 0) hits_.push_back({place.page, place.answer, std::string(place.block), count});
+        if (count == 0) return;
+        hits_.push_back({place.page, place.answer,
+                         place.block ? place.block->keyTextForm() : std::string(field::text), count});
     }
 
     /// Scripts can put one table in many places, and inside itself. It is searched at the first.
-    bool isNew(const Table& table) { return searched_.insert(table.identity()).second; }
+    bool isNew(const EntryView& table) { return searched_.insert(table.identity()); }
 
     const SearchParams& params_;
     Patience patience_;
@@ -207,10 +231,12 @@ private:
     const Matcher inAnswers_;
     const std::optional<NumberList> pageList_;
     const std::optional<NumberList> answerList_;
+    /// Counting in numbers turns each into text, so it is done only where a match is possible.
+    const bool searchesNumbers_;
     std::vector<std::string_view> blocks_;
     bool pageTextListed_ = true;
 
-    std::unordered_set<const void*> searched_;
+    TableSet searched_;
     std::vector<SearchHit> hits_;
 };
 

@@ -66,10 +66,30 @@ void Notices::drawToast(const std::string& text) {
                                            .alpha = 0});
     band.toBack();
     band.swallowInput();
-    band.onTap([toast] { toast.remove(); });
+    band.onTap([this, toast] {
+        toast.remove();
+        toastGone();
+    });
 
     m.transitions.to(band, {.time = kBandFadeTime, .alpha = 0.75});
-    m.timers.after(timeToRead(text), toast, [this, toast] { overlays.dismiss(toast); });
+    m.timers.after(timeToRead(text), toast,
+                   [this, toast] { overlays.dismiss(toast, [this] { toastGone(); }); });
+    band_ = band;
+    bandListeners_.send(toastBand());
+}
+
+void Notices::toastGone() {
+    band_ = {};
+    bandListeners_.send({});
+}
+
+Subscription Notices::onToastBand(Owner owner, std::function<void(const ToastBand&)> listener) {
+    return bandListeners_.observe(std::move(owner), std::move(listener));
+}
+
+ToastBand Notices::toastBand() const {
+    if (!band_) return {};
+    return {.bottom = band_.contentBounds().bottom};
 }
 
 void Notices::animate_new_comment_small(const std::string& bookName, const std::string& text) {

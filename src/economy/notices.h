@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "economy/overlays.h"
+#include "platform/listeners.h"
 
 namespace moon {
 
@@ -21,6 +23,11 @@ struct RewardPopup {
     std::string postfix;
 };
 
+/// How far down from the top of the screen the toast on show reaches; 0 when none shows.
+struct ToastBand {
+    double bottom = 0;
+};
+
 /// The toast and the reward pop-up, which tell the reader what happened and ask nothing. Callers
 /// translate. Scripts reach the toast as `message`.
 class Notices {
@@ -34,13 +41,21 @@ public:
     /// "Вы получили:" over the whole screen. Needs the name and the picture.
     void animateSomeObject(const RewardPopup& reward);
 
+    /// For a screen whose top must stay readable: it hears of every toast as it comes and once it
+    /// has gone. Ends with its owner.
+    Subscription onToastBand(Owner owner, std::function<void(const ToastBand&)> listener);
+    ToastBand toastBand() const;
+
     Overlays overlays;
 
 private:
     bool suppresses(Toast kind) const;
     void drawToast(const std::string& text);
+    void toastGone();
 
     Main& m;
+    Listeners<ToastBand> bandListeners_;
+    Node band_;
 };
 
 }  // namespace moon

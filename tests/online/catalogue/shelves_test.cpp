@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/core.h"
+#include "economy/notices.h"
 #include "engine/engine.h"
 #include "online/catalogue/catalogue.h"
 #include "online/catalogue/launcher.h"
@@ -100,6 +101,29 @@ TEST_F(ShelvesScreen, AtRestTheyNeitherRepaintNorWakeTheApp) {
     const auto revision = m.scene.revision();
     EXPECT_NEAR(wakings(), atTheMainMenu, 2);
     EXPECT_EQ(m.scene.revision(), revision);
+}
+
+TEST_F(ShelvesScreen, StandBelowEveryToastAndGoBackOnceItHasGone) {
+    const auto title = [&] { return app.findText("Выбор редакции:").contentBounds().top; };
+    const auto clearOf = [&](std::string_view toast) {
+        return title() >= app.findText(toast).parent().contentBounds().bottom;
+    };
+    m.catalogue.showBooks(CatalogueAnswer{.shelves = {{"featured", volumes(3)}}});
+    ASSERT_TRUE(app.waitFor("Нет новых сообщений", 5s));
+    app.wait(300ms);
+    EXPECT_TRUE(clearOf("Нет новых сообщений"));
+    // The bars have slid up meanwhile.
+    app.wait(500ms);
+    EXPECT_TRUE(clearOf("Нет новых сообщений"));
+
+    app.wait(5s);
+    const double atRest = title();
+    m.notices.animate_new_announce("Список квестов обновлён ");
+    app.wait(300ms);
+    EXPECT_TRUE(clearOf("Список квестов обновлён"));
+    app.tap("Список квестов обновлён");
+    app.wait(300ms);
+    EXPECT_EQ(title(), atRest);
 }
 
 TEST_F(ShelvesScreen, ACoverThatIsNoPictureIsFetchedAgain) {

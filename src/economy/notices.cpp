@@ -89,7 +89,7 @@ Subscription Notices::onToastBand(Owner owner, std::function<void(const ToastBan
 
 ToastBand Notices::toastBand() const {
     if (!band_) return {};
-    return {.bottom = band_.contentBounds().bottom};
+    return {.area = band_.contentBounds()};
 }
 
 void Notices::animate_new_comment_small(const std::string& bookName, const std::string& text) {

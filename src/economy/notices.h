@@ -23,9 +23,9 @@ struct RewardPopup {
     std::string postfix;
 };
 
-/// How far down from the top of the screen the toast on show reaches; 0 when none shows.
+/// Where the toast on show lies on the screen; empty when none shows.
 struct ToastBand {
-    double bottom = 0;
+    Bounds area;
 };
 
 /// The toast and the reward pop-up, which tell the reader what happened and ask nothing. Callers

@@ -40,7 +40,7 @@ ShelvesView::ShelvesView(Main& m, const Group& screen, TileMode mode)
                                       .height = m.screen.sh,
                                       .anchor = anchor::kTopLeft,
                                       .fill = kTransparent})),
-      room_(Group::create(screen, {.y = m.notices.toastBand().bottom})),
+      room_(Group::create(screen, {.y = roomUnder(m.notices.toastBand())})),
       column_(Group::create(room_)),
       shownAt_(m.clock.elapsed()) {}
 
@@ -62,8 +62,14 @@ void ShelvesView::show(std::vector<Shelf> shelves) {
     keepGrowing();
 }
 
+double ShelvesView::roomUnder(const ToastBand& toast) const {
+    // In landscape the column stands left of the toast, which lies in the middle of the screen.
+    const bool overColumn = !toast.area.empty() && toast.area.center().x < m.screen.sw;
+    return overColumn ? toast.area.bottom : 0;
+}
+
 void ShelvesView::makeRoomFor(const ToastBand& toast) const {
-    m.transitions.to(room_, {.time = kRoomTime, .y = toast.bottom, .easing = Easing::InOutQuad});
+    m.transitions.to(room_, {.time = kRoomTime, .y = roomUnder(toast), .easing = Easing::InOutQuad});
 }
 
 void ShelvesView::addShelf(Shelf shelf, double y) {

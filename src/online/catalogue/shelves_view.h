@@ -40,6 +40,7 @@ private:
     void keepGrowing();
     void drawNearTiles(const Strip& strip) const;
 
+    double roomUnder(const ToastBand& toast) const;
     void makeRoomFor(const ToastBand& toast) const;
     void followFinger(const Node& node);
     void scrollBy(double distance, double highest);

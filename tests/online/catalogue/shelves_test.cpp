@@ -104,26 +104,33 @@ TEST_F(ShelvesScreen, AtRestTheyNeitherRepaintNorWakeTheApp) {
 }
 
 TEST_F(ShelvesScreen, StandBelowEveryToastAndGoBackOnceItHasGone) {
-    const auto title = [&] { return app.findText("Выбор редакции:").contentBounds().top; };
-    const auto clearOf = [&](std::string_view toast) {
-        return title() >= app.findText(toast).parent().contentBounds().bottom;
+    const auto title = [&] { return app.findText("Выбор редакции:").contentBounds(); };
+    const auto coveredBy = [&](std::string_view toast) {
+        const Bounds band = app.findText(toast).parent().contentBounds();
+        const Bounds words = title();
+        return words.top < band.bottom && words.left < band.right && words.right > band.left;
     };
     m.catalogue.showBooks(CatalogueAnswer{.shelves = {{"featured", volumes(3)}}});
     ASSERT_TRUE(app.waitFor("Нет новых сообщений", 5s));
     app.wait(300ms);
-    EXPECT_TRUE(clearOf("Нет новых сообщений"));
+    EXPECT_FALSE(coveredBy("Нет новых сообщений"));
     // The bars have slid up meanwhile.
     app.wait(500ms);
-    EXPECT_TRUE(clearOf("Нет новых сообщений"));
+    EXPECT_FALSE(coveredBy("Нет новых сообщений"));
 
-    app.wait(5s);
-    const double atRest = title();
-    m.notices.animate_new_announce("Список квестов обновлён ");
-    app.wait(300ms);
-    EXPECT_TRUE(clearOf("Список квестов обновлён"));
-    app.tap("Список квестов обновлён");
-    app.wait(300ms);
-    EXPECT_EQ(title(), atRest);
+    // In landscape the toast lies beside the column, which stays where it is.
+    for (const Orientation orientation : {Orientation::Portrait, Orientation::Landscape}) {
+        app.turn(orientation);
+        app.wait(5s);
+        const Bounds atRest = title();
+        m.notices.animate_new_announce("Список квестов обновлён ");
+        app.wait(300ms);
+        EXPECT_FALSE(coveredBy("Список квестов обновлён"));
+        EXPECT_EQ(title() == atRest, orientation == Orientation::Landscape);
+        app.tap("Список квестов обновлён");
+        app.wait(300ms);
+        EXPECT_EQ(title(), atRest);
+    }
 }
 
 TEST_F(ShelvesScreen, ACoverThatIsNoPictureIsFetchedAgain) {

@@ -32,6 +32,8 @@ Notices::Notices(Main& m) : overlays(m), m(m) {
         animate_new_announce(std::string(utf8::cut(text, Text::kMaxShownBytes)), Toast::Forced);
     });
     m.sandbox.definePerRun("message", [message] { return message; });
+    // After the overlays, which registered as they were made.
+    m.relayout.add(*this, Depth::Window);
 }
 
 void Notices::animate_new_announce(std::string text, Toast kind) {
@@ -85,6 +87,10 @@ void Notices::toastGone() {
 
 Subscription Notices::onToastBand(Owner owner, std::function<void(const ToastBand&)> listener) {
     return bandListeners_.observe(std::move(owner), std::move(listener));
+}
+
+void Notices::bringBack() {
+    if (band_) bandListeners_.send(toastBand());
 }
 
 ToastBand Notices::toastBand() const {

@@ -30,7 +30,7 @@ struct ToastBand {
 
 /// The toast and the reward pop-up, which tell the reader what happened and ask nothing. Callers
 /// translate. Scripts reach the toast as `message`.
-class Notices {
+class Notices final : public Keeper {
 public:
     explicit Notices(Main& m);
 
@@ -47,6 +47,10 @@ public:
     ToastBand toastBand() const;
 
     Overlays overlays;
+
+    /// Once the overlays have come back after a turn, the screens hear where the toast lies now.
+    void keep() override {}
+    void bringBack() override;
 
 private:
     bool suppresses(Toast kind) const;

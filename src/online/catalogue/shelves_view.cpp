@@ -58,7 +58,9 @@ void ShelvesView::show(std::vector<Shelf> shelves) {
         self->scrollBy(-turn.scrollY, kAboveBars * self->m.screen.shx);
         return false;
     });
-    m.notices.onToastBand(screen_, [self](const ToastBand& toast) { self->makeRoomFor(toast); });
+    m.notices.onToastBand(screen_, [weak = std::weak_ptr(self)](const ToastBand& toast) {
+        if (const auto view = weak.lock()) view->makeRoomFor(toast);
+    });
     keepGrowing();
 }
 

@@ -131,6 +131,18 @@ TEST_F(ShelvesScreen, StandBelowEveryToastAndGoBackOnceItHasGone) {
         app.wait(300ms);
         EXPECT_EQ(title(), atRest);
     }
+
+    // A turn with a toast on show: once laid out anew, they hear where it lies now.
+    const double landscapeTop = title().top;
+    app.turn(Orientation::Portrait);
+    app.wait(5s);
+    m.notices.animate_new_announce("Список квестов обновлён ");
+    ASSERT_TRUE(app.waitFor("Список квестов обновлён", 3s));
+    app.setReactionTime(0ms);
+    app.turn(Orientation::Landscape);
+    app.wait(800ms);
+    ASSERT_TRUE(app.shows("Список квестов обновлён"));
+    EXPECT_EQ(title().top, landscapeTop);
 }
 
 TEST_F(ShelvesScreen, ACoverThatIsNoPictureIsFetchedAgain) {

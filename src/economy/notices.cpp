@@ -32,6 +32,8 @@ Notices::Notices(Main& m) : overlays(m), m(m) {
         animate_new_announce(std::string(utf8::cut(text, Text::kMaxShownBytes)), Toast::Forced);
     });
     m.sandbox.definePerRun("message", [message] { return message; });
+    // After the overlays, which registered as they were made.
+    m.relayout.add(*this, Depth::Window);
 }
 
 void Notices::animate_new_announce(std::string text, Toast kind) {
@@ -66,10 +68,34 @@ void Notices::drawToast(const std::string& text) {
                                            .alpha = 0});
     band.toBack();
     band.swallowInput();
-    band.onTap([toast] { toast.remove(); });
+    band.onTap([this, toast] {
+        toast.remove();
+        toastGone();
+    });
 
     m.transitions.to(band, {.time = kBandFadeTime, .alpha = 0.75});
-    m.timers.after(timeToRead(text), toast, [this, toast] { overlays.dismiss(toast); });
+    m.timers.after(timeToRead(text), toast,
+                   [this, toast] { overlays.dismiss(toast, [this] { toastGone(); }); });
+    band_ = band;
+    bandListeners_.send(toastBand());
+}
+
+void Notices::toastGone() {
+    band_ = {};
+    bandListeners_.send({});
+}
+
+Subscription Notices::onToastBand(Owner owner, std::function<void(const ToastBand&)> listener) {
+    return bandListeners_.observe(std::move(owner), std::move(listener));
+}
+
+void Notices::bringBack() {
+    if (band_) bandListeners_.send(toastBand());
+}
+
+ToastBand Notices::toastBand() const {
+    if (!band_) return {};
+    return {.area = band_.contentBounds()};
 }
 
 void Notices::animate_new_comment_small(const std::string& bookName, const std::string& text) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "economy/overlays.h"
+#include "platform/listeners.h"
 
 namespace moon {
 
@@ -21,9 +23,14 @@ struct RewardPopup {
     std::string postfix;
 };
 
+/// Where the toast on show lies on the screen; empty when none shows.
+struct ToastBand {
+    Bounds area;
+};
+
 /// The toast and the reward pop-up, which tell the reader what happened and ask nothing. Callers
 /// translate. Scripts reach the toast as `message`.
-class Notices {
+class Notices final : public Keeper {
 public:
     explicit Notices(Main& m);
 
@@ -34,13 +41,25 @@ public:
     /// "Вы получили:" over the whole screen. Needs the name and the picture.
     void animateSomeObject(const RewardPopup& reward);
 
+    /// For a screen whose top must stay readable: it hears of every toast as it comes and once it
+    /// has gone. Ends with its owner.
+    Subscription onToastBand(Owner owner, std::function<void(const ToastBand&)> listener);
+    ToastBand toastBand() const;
+
     Overlays overlays;
+
+    /// Once the overlays have come back after a turn, the screens hear where the toast lies now.
+    void keep() override {}
+    void bringBack() override;
 
 private:
     bool suppresses(Toast kind) const;
     void drawToast(const std::string& text);
+    void toastGone();
 
     Main& m;
+    Listeners<ToastBand> bandListeners_;
+    Node band_;
 };
 
 }  // namespace moon

@@ -6,6 +6,7 @@
 #include "core/screen_metrics.h"
 #include "core/ui/interface_kit.h"
 #include "engine/sandbox/sandbox.h"
+#include "platform/scene/text.h"
 #include "platform/scene/transitions.h"
 
 namespace moon {
@@ -17,9 +18,23 @@ constexpr Milliseconds kFlyInDelay = 100ms;
 constexpr Milliseconds kFlyInTime = 600ms;
 constexpr double kLandedScale = 0.45;
 constexpr int kMaxTiltDegrees = 5;
+constexpr double kLeavingSwell = 1.5;
 
 /// A script that announces in a loop must not bury the reader, or fill the memory.
 constexpr int kMaxWaitingForBook = 100;
+
+void collectTexts(const Group& group, std::vector<Text>& texts) {
+    for (const Node& child : group.children()) {
+        if (const Text text = child.as<Text>()) texts.push_back(text);
+        if (const Group inner = child.as<Group>()) collectTexts(inner, texts);
+    }
+}
+
+/// How much an edge of what is written, `distance` out from the centre of growth, may grow before it
+/// passes the edge of the screen, `room` out from that centre.
+double roomFor(double distance, double room) {
+    return distance > 0 ? room / distance : kLeavingSwell;
+}
 
 }  // namespace
 
@@ -71,9 +86,28 @@ void Overlays::dismiss(const Group& overlay, Callback onGone) {
         overlay.remove();
         if (onGone) onGone();
     };
-    m.transitions.to(
-        overlay,
-        {.time = kFadeTime, .scale = 1.5, .alpha = 0, .easing = Easing::OutQuad, .onComplete = finish});
+    m.transitions.to(overlay, {.time = kFadeTime,
+                               .scale = overlay.xScale() * leavingSwell(overlay),
+                               .alpha = 0,
+                               .easing = Easing::OutQuad,
+                               .onComplete = finish});
+}
+
+double Overlays::leavingSwell(const Group& overlay) const {
+    std::vector<Text> texts;
+    collectTexts(overlay, texts);
+    const Point centre = overlay.localToContent({0, 0});
+    double swell = kLeavingSwell;
+    for (const Text& text : texts) {
+        const Bounds lines = text.linesBounds();
+        if (lines.empty()) continue;
+        swell = std::min({swell, roomFor(centre.x - lines.left, centre.x),
+                          roomFor(lines.right - centre.x, m.screen.real_sw - centre.x),
+                          roomFor(centre.y - lines.top, centre.y),
+                          roomFor(lines.bottom - centre.y, m.screen.sh - centre.y)});
+    }
+    // What was cut off already at rest is no reason to stand still.
+    return std::max(swell, 1.0);
 }
 
 void Overlays::present(const Prize& prize) {

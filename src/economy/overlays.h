@@ -45,7 +45,8 @@ public:
     /// Covers the whole screen behind the overlay's drawing, and keeps every touch from what lies
     /// beneath it.
     Rect cover(const Group& overlay, const Fill& fill);
-    /// Swells, fades and removes the overlay.
+    /// Swells, fades and removes the overlay. It swells no further than keeps all that is written on
+    /// it within the screen.
     void dismiss(const Group& overlay, Callback onGone = {});
 
     /// Shows the prize on the work layer when its turn comes. It cannot be tapped away.
@@ -57,6 +58,7 @@ public:
     void bringBack() override;
 
 private:
+    double leavingSwell(const Group& overlay) const;
     void flyIn(const Group& overlay, const Node& thing);
 
     Main& m;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/back_handlers.h"
+#include "core/screen_metrics.h"
 #include "core/ui/interface_kit.h"
 #include "economy/buy_banner.h"
 #include "economy/market.h"
 #include "engine/sandbox/sandbox.h"
+#include "script/utf8.h"
 
 namespace moon::test {
 namespace {
@@ -50,6 +52,41 @@ TEST(Toast, StaysLongEnoughToBeReadAndOneLineLowerOnRequest) {
     notices.animate_new_announce("ниже", Toast::Forced);
     ASSERT_TRUE(app.waitFor("ниже"));
     EXPECT_EQ(app.findText("ниже").text(), "\nниже");
+}
+
+bool withinScreen(const TestApp& app, const Text& text) {
+    const Bounds lines = text.linesBounds();
+    return lines.left >= 0 && lines.top >= 0 && lines.right <= app.m().screen.real_sw &&
+           lines.bottom <= app.m().screen.sh;
+}
+
+TEST(Overlays, SwellAsTheyLeaveNoFurtherThanKeepsTheirWordsWhole) {
+    const std::string_view line = "Новая закладка будет доступна через 134 секунд";
+    for (const Orientation orientation : {Orientation::Portrait, Orientation::Landscape}) {
+        AppSetup setup = singleBook(kMarket);
+        setup.orientation = orientation;
+        TestApp app(setup);
+        Notices& notices = app.m().notices;
+        notices.animate_new_announce(std::string(line), Toast::Forced);
+        const Text toast = app.findText(line);
+        ASSERT_TRUE(withinScreen(app, toast));
+        // Near the end of its way out.
+        app.wait(500ms + toMilliseconds(42.5 * utf8::length(line)) + 290ms);
+        ASSERT_TRUE(toast);
+        EXPECT_TRUE(withinScreen(app, toast)) << app.describeScreen();
+        EXPECT_GT(toast.parent().xScale(), 1) << "it still swells";
+        if (orientation == Orientation::Landscape) {
+            EXPECT_GT(toast.parent().xScale(), 1.45);
+        }
+
+        app.wait(1s);
+        notices.animateSomeObject(
+            {.name = "Закладки", .imageFileName = "bookmark_item.png", .postfix = "и ещё одна строка внизу"});
+        app.wait(2490ms);
+        for (const std::string_view text : {"Вы получили:", "и ещё одна строка"}) {
+            EXPECT_TRUE(withinScreen(app, app.findText(text))) << text;
+        }
+    }
 }
 
 TEST(Overlays, TakeTurnsAndOnlyAToastCanBeTappedAway) {

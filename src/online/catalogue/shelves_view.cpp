@@ -7,6 +7,7 @@
 #include "core/main.h"
 #include "core/ui/display_utilities.h"
 #include "economy/cards/cards_game.h"
+#include "economy/notices.h"
 #include "online/catalogue/quick_books.h"
 #include "shell/background.h"
 
@@ -26,6 +27,9 @@ constexpr double kFreeBeyond = 3;
 constexpr double kAboveBars = 27;
 constexpr double kBarsOutOfView = -15;
 
+/// As long as the toast's band takes to fade in.
+constexpr Milliseconds kRoomTime = 300ms;
+
 }  // namespace
 
 ShelvesView::ShelvesView(Main& m, const Group& screen, TileMode mode)
@@ -36,7 +40,8 @@ ShelvesView::ShelvesView(Main& m, const Group& screen, TileMode mode)
                                       .height = m.screen.sh,
                                       .anchor = anchor::kTopLeft,
                                       .fill = kTransparent})),
-      column_(Group::create(screen)),
+      room_(Group::create(screen, {.y = roomUnder(m.notices.toastBand())})),
+      column_(Group::create(room_)),
       shownAt_(m.clock.elapsed()) {}
 
 void ShelvesView::show(std::vector<Shelf> shelves) {
@@ -53,7 +58,20 @@ void ShelvesView::show(std::vector<Shelf> shelves) {
         self->scrollBy(-turn.scrollY, kAboveBars * self->m.screen.shx);
         return false;
     });
+    m.notices.onToastBand(screen_, [weak = std::weak_ptr(self)](const ToastBand& toast) {
+        if (const auto view = weak.lock()) view->makeRoomFor(toast);
+    });
     keepGrowing();
+}
+
+double ShelvesView::roomUnder(const ToastBand& toast) const {
+    // In landscape the column stands left of the toast, which lies in the middle of the screen.
+    const bool overColumn = !toast.area.empty() && toast.area.center().x < m.screen.sw;
+    return overColumn ? toast.area.bottom : 0;
+}
+
+void ShelvesView::makeRoomFor(const ToastBand& toast) const {
+    m.transitions.to(room_, {.time = kRoomTime, .y = roomUnder(toast), .easing = Easing::InOutQuad});
 }
 
 void ShelvesView::addShelf(Shelf shelf, double y) {
@@ -132,7 +150,7 @@ void ShelvesView::keepGrowing() {
 
 void ShelvesView::drawNearTiles(const Strip& strip) const {
     const ScreenMetrics& screen = m.screen;
-    const double dy = std::abs(column_.y() + strip.view.y() - screen.centerY) / screen.sh;
+    const double dy = std::abs(room_.y() + column_.y() + strip.view.y() - screen.centerY) / screen.sh;
     const double scrolled = strip.view.contentPosition().x;
     for (const auto& tile : strip.tiles) {
         const double distance =

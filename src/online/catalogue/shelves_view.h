@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "economy/notices.h"
 #include "online/catalogue/book_tile.h"
 #include "online/catalogue/shelves.h"
 #include "platform/controls/scroll_view.h"
@@ -11,7 +12,8 @@ namespace moon {
 
 /// The column of shelves of one catalogue screen, which a drag or the wheel moves up and down. Only
 /// the tiles near the screen are drawn, and once all are in place nothing runs until something moves.
-/// It lives as long as the group that it draws into.
+/// While a toast shows at the top of the screen, the whole column stands below it. It lives as long as
+/// the group that it draws into.
 class ShelvesView : public std::enable_shared_from_this<ShelvesView> {
 public:
     ShelvesView(Main& m, const Group& screen, TileMode mode);
@@ -38,6 +40,8 @@ private:
     void keepGrowing();
     void drawNearTiles(const Strip& strip) const;
 
+    double roomUnder(const ToastBand& toast) const;
+    void makeRoomFor(const ToastBand& toast) const;
     void followFinger(const Node& node);
     void scrollBy(double distance, double highest);
     void moveBackground() const;
@@ -46,6 +50,8 @@ private:
     TileMode mode_;
     Group screen_;
     Node backdrop_;
+    /// Moves the column down, out from under a toast.
+    Group room_;
     Group column_;
     std::vector<Strip> strips_;
     Milliseconds shownAt_;

@@ -18,6 +18,11 @@ constexpr double kMaxFontSize = 5000;
 constexpr double kOverhang = 0.5;
 constexpr double kEmbossOffset = 1.0 / 32;
 
+/// How much of the room beside a line lies to its left.
+double leftShare(Align align) {
+    return align == Align::Left ? 0 : align == Align::Center ? 0.5 : 1;
+}
+
 /// All that decides how a text is laid out and painted, besides its box and colour.
 struct Lettering {
     std::string text;
@@ -55,6 +60,18 @@ public:
     }
 
     QRectF ink() const override { return grown(box(), kOverhang * lettering_.fontSize); }
+
+    /// Where the lines stand within the box.
+    QRectF lines() const {
+        const QRectF own = box();
+        const QSizeF natural = layout().size();
+        const double slack = own.height() - natural.height();
+        const double top =
+            own.top() + (lettering_.verticalAlign == VerticalAlign::Middle ? std::max(slack, 0.0) / 2 : 0);
+        const double width = std::min(natural.width(), own.width());
+        const double left = own.left() + (own.width() - width) * leftShare(lettering_.align);
+        return {left, top, width, std::min(natural.height(), own.height())};
+    }
 
     void resize(double width, double height) override {
         const double oldWidth = size().width();
@@ -156,6 +173,12 @@ std::optional<Emboss> Text::emboss() const {
 
 void Text::setEmboss(std::optional<Emboss> emboss) const {
     set(*this, &Lettering::emboss, emboss);
+}
+
+Bounds Text::linesBounds() const {
+    const QRectF bounds =
+        read<TextItem>(*this, [](TextItem& item) { return item.toContent().mapRect(item.lines()); });
+    return toBounds(finite(bounds));
 }
 
 std::vector<std::string> Text::lines() const {

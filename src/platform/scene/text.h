@@ -63,6 +63,8 @@ public:
 
     /// The lines as they are wrapped.
     std::vector<std::string> lines() const;
+    /// The upright box around the lines on the screen, as `contentBounds` is around the whole box.
+    Bounds linesBounds() const;
 };
 
 }  // namespace moon

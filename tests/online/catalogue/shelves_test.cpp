@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/core.h"
+#include "economy/notices.h"
 #include "engine/engine.h"
 #include "online/catalogue/catalogue.h"
 #include "online/catalogue/launcher.h"
@@ -102,6 +103,48 @@ TEST_F(ShelvesScreen, AtRestTheyNeitherRepaintNorWakeTheApp) {
     const auto revision = m.scene.revision();
     EXPECT_NEAR(wakings(), atTheMainMenu, 2);
     EXPECT_EQ(m.scene.revision(), revision);
+}
+
+TEST_F(ShelvesScreen, StandBelowEveryToastAndGoBackOnceItHasGone) {
+    const auto title = [&] { return app.findText("Выбор редакции:").contentBounds(); };
+    const auto coveredBy = [&](std::string_view toast) {
+        const Bounds band = app.findText(toast).parent().contentBounds();
+        const Bounds words = title();
+        return words.top < band.bottom && words.left < band.right && words.right > band.left;
+    };
+    m.catalogue.showBooks(CatalogueAnswer{.shelves = {{"featured", volumes(3)}}});
+    ASSERT_TRUE(app.waitFor("Нет новых сообщений", 5s));
+    app.wait(300ms);
+    EXPECT_FALSE(coveredBy("Нет новых сообщений"));
+    // The bars have slid up meanwhile.
+    app.wait(500ms);
+    EXPECT_FALSE(coveredBy("Нет новых сообщений"));
+
+    // In landscape the toast lies beside the column, which stays where it is.
+    for (const Orientation orientation : {Orientation::Portrait, Orientation::Landscape}) {
+        app.turn(orientation);
+        app.wait(5s);
+        const Bounds atRest = title();
+        m.notices.animate_new_announce("Список квестов обновлён ");
+        app.wait(300ms);
+        EXPECT_FALSE(coveredBy("Список квестов обновлён"));
+        EXPECT_EQ(title() == atRest, orientation == Orientation::Landscape);
+        app.tap("Список квестов обновлён");
+        app.wait(300ms);
+        EXPECT_EQ(title(), atRest);
+    }
+
+    // A turn with a toast on show: once laid out anew, they hear where it lies now.
+    const double landscapeTop = title().top;
+    app.turn(Orientation::Portrait);
+    app.wait(5s);
+    m.notices.animate_new_announce("Список квестов обновлён ");
+    ASSERT_TRUE(app.waitFor("Список квестов обновлён", 3s));
+    app.setReactionTime(0ms);
+    app.turn(Orientation::Landscape);
+    app.wait(800ms);
+    ASSERT_TRUE(app.shows("Список квестов обновлён"));
+    EXPECT_EQ(title().top, landscapeTop);
 }
 
 TEST_F(ShelvesScreen, ACoverThatIsNoPictureIsFetchedAgain) {

@@ -17,6 +17,9 @@ namespace {
 void wholeWordSearch(benchmark::State& state) {
     Lua lua;
     const Pages pages(json::decode(lua, bookText(kLargeBookPages)).asTable());
+    // As before the walks it is weighed against: the collection that making the book leaves due
+    // would fall on the first searches.
+    lua.collectGarbage();
     for ([[maybe_unused]] const auto iteration : state) {
         benchmark::DoNotOptimize(searchInQuest(pages, {.sample = "маяк"}));
     }
